@@ -1,0 +1,4 @@
+#include "framework/app/QVGlobals.h"
+
+cIQVPlatformFactory* gPlatformFactory = nullptr;
+cIQVApplication* gApplication = nullptr;

@@ -1,0 +1,5 @@
+#include "framework/app/QVTrace.h"
+
+void Trace(const char*, ...)
+{
+}

@@ -1,0 +1,101 @@
+#include "platform/core/QVDisplayFormat.h"
+
+namespace {
+
+sPixelLayout sLayout;
+DisplayRecord sRecord;
+int sBitsPerPixel = 16;
+
+// Shifts outside 0-31 would be undefined behaviour; no display has them.
+unsigned Bits(int shift)
+{
+    return static_cast<unsigned>(shift) & 31u;
+}
+
+void MaskToLossAndShift(u32 mask, int& loss, int& shift)
+{
+    shift = 0;
+    loss = 8;
+    if (mask == 0)
+        return;
+    while (!(mask & 1u)) {
+        mask >>= 1;
+        ++shift;
+    }
+    int width = 0;
+    while (mask & 1u) {
+        mask >>= 1;
+        ++width;
+    }
+    loss = width >= 8 ? 0 : 8 - width;
+}
+
+} // namespace
+
+sPixelLayout& GetPixelLayout()
+{
+    return sLayout;
+}
+
+DisplayRecord* GetDisplayRecord()
+{
+    return &sRecord;
+}
+
+int GetBitsPerPixel()
+{
+    return sBitsPerPixel;
+}
+
+void SetBitsPerPixel(int bits)
+{
+    sBitsPerPixel = bits;
+}
+
+void SetDisplaySize(int width, int height)
+{
+    sRecord.width = width;
+    sRecord.height = height;
+    sRecord.pitch = width * 2;
+    sRecord.bitsPerPixel = 16;
+    sRecord.centreX = width / 2;
+    sRecord.centreY = height / 2;
+}
+
+void SetPixelMasks(u32 redMask, u32 greenMask, u32 blueMask)
+{
+    MaskToLossAndShift(redMask, sLayout.redLoss, sLayout.redShift);
+    MaskToLossAndShift(greenMask, sLayout.greenLoss, sLayout.greenShift);
+    MaskToLossAndShift(blueMask, sLayout.blueLoss, sLayout.blueShift);
+    sLayout.redMask = static_cast<int>(redMask);
+    sLayout.greenMask = static_cast<int>(greenMask);
+    sLayout.blueMask = static_cast<int>(blueMask);
+}
+
+int PackColor(int r, int g, int b, int)
+{
+    const unsigned red = (static_cast<unsigned>(r) >> Bits(sLayout.redLoss)) << Bits(sLayout.redShift);
+    const unsigned green = (static_cast<unsigned>(g) >> Bits(sLayout.greenLoss)) << Bits(sLayout.greenShift);
+    const unsigned blue = (static_cast<unsigned>(b) >> Bits(sLayout.blueLoss)) << Bits(sLayout.blueShift);
+    return static_cast<int>(red | green | blue);
+}
+
+u32 MakeColor(int r, int g, int b, int a)
+{
+    return (static_cast<u32>(r) << Bits(sLayout.packedRedShift)) |
+           (static_cast<u32>(g) << Bits(sLayout.packedGreenShift)) |
+           (static_cast<u32>(b) << Bits(sLayout.packedBlueShift)) |
+           (static_cast<u32>(a) << Bits(sLayout.packedAlphaShift));
+}
+
+void PackDisplayFormat(int* out)
+{
+    const int values[kDisplayFormatInts] = {
+        sLayout.redLoss,         sLayout.redShift,        sLayout.greenLoss,        sLayout.greenShift,
+        sLayout.blueLoss,        sLayout.blueShift,       sLayout.redMask,          sLayout.greenMask,
+        sLayout.blueMask,        sLayout.packedBlueShift, sLayout.packedRedShift,   sLayout.packedGreenShift,
+        sLayout.packedAlphaShift, sRecord.bitsPerPixel,   sRecord.height,           sRecord.centreX,
+        sRecord.centreY,         sRecord.pitch,           sRecord.width,            sBitsPerPixel};
+    for (int i = 0; i < kDisplayFormatInts; ++i)
+        out[i] = values[i];
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The driver's one description of its display: the display record, how
+// colours sit in display pixels, and how they sit in the packed 32-bit
+// colours that cross the platform interfaces. The program gets a copy as 20
+// integers through the factory's GetDisplayFormat.
+#include "platform/QVDisplayRecord.h"
+#include "platform/QVTypes.h"
+
+enum { kDisplayFormatInts = 20 };
+
+struct sPixelLayout
+{
+    // Display pixels: low bits of an 8-bit channel dropped, then shifted.
+    int redLoss, redShift;
+    int greenLoss, greenShift;
+    int blueLoss, blueShift;
+    int redMask, greenMask, blueMask;
+    // Packed colours: where each 8-bit channel sits.
+    int packedBlueShift, packedRedShift, packedGreenShift, packedAlphaShift;
+};
+
+sPixelLayout& GetPixelLayout();
+DisplayRecord* GetDisplayRecord();
+int GetBitsPerPixel();
+void SetBitsPerPixel(int bits);
+
+// Sets width and height and completes the record for a 16-bit display:
+// pitch width x 2, centre at half the size.
+void SetDisplaySize(int width, int height);
+
+// Learns loss, shift and mask of each channel from the display's masks.
+void SetPixelMasks(u32 redMask, u32 greenMask, u32 blueMask);
+
+// A display pixel from 8-bit channels; alpha is not used.
+int PackColor(int r, int g, int b, int a);
+u32 MakeColor(int r, int g, int b, int a);
+
+// Writes the 20 integers of the display format.
+void PackDisplayFormat(int* out);

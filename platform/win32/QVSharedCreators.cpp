@@ -1,0 +1,24 @@
+// Creators of the classes every driver shares. The readers, sounds and tiled
+// surfaces are not part of this build yet: asking for them fails loudly.
+#include "framework/app/QVParamException.h"
+#include "platform/core/QVArchive.h"
+#include "platform/win32/QVPlatformFactory.h"
+
+namespace {
+
+[[noreturn]] void NotBuilt(const char* what)
+{
+    throw cQVParamException("%s are not available in this build", what);
+}
+
+} // namespace
+
+cQVPlatformFactory::tSurfaceCreator* MakeTiledSurfaceCreator() { NotBuilt("tiled surfaces"); }
+cQVPlatformFactory::tSoundCreator* MakeNullSoundCreator() { NotBuilt("silent sounds"); }
+cQVPlatformFactory::tSoundCreator* MakeDirectSoundCreator() { NotBuilt("DirectSound sounds"); }
+cQVPlatformFactory::tDataStreamCreator* MakeFileStreamCreator() { NotBuilt("file streams"); }
+cQVPlatformFactory::tDataStreamCreator* MakeBlobStreamCreator() { NotBuilt("archive streams"); }
+cQVPlatformFactory::tDirectoryCreator* MakeDirectoryCreator() { NotBuilt("directory listings"); }
+
+bool LoadArchive(const char*) { NotBuilt("archives"); }
+void ClearArchive() {}
