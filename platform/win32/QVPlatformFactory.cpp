@@ -11,16 +11,13 @@
 #include "platform/core/QVArchive.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
+#include "platform/core/QVScreenOption.h"
 #include "platform/win32/QVDriverWin32.h"
 
 namespace {
 
 const int kDefaultWidth = 640;
 const int kDefaultHeight = 480;
-// A size outside these bounds is a typing error, not a display.
-const int kMinWidth = 320;
-const int kMinHeight = 240;
-const int kMaxSide = 4096;
 
 cQVPlatformFactory sFactory;
 
@@ -29,11 +26,6 @@ void DeleteCreator(tCreator*& creator)
 {
     delete creator;
     creator = nullptr;
-}
-
-bool IsSaneScreen(int width, int height)
-{
-    return width >= kMinWidth && height >= kMinHeight && width <= kMaxSide && height <= kMaxSide;
 }
 
 } // namespace
@@ -57,7 +49,7 @@ void cQVPlatformFactory::Initialize()
     if (gDriverApplication->IsCommandSet("nosound"))
         m_soundCreator = MakeNullSoundCreator();
     ChooseDataStreams();
-    ReadScreenOption();
+    ApplyScreenOption(*gDriverApplication);
     if (!m_soundCreator)
         m_soundCreator = MakeDirectSoundCreator();
     CreateDirectInputMouse();
@@ -76,22 +68,6 @@ void cQVPlatformFactory::ChooseDataStreams()
     if (!LoadArchive("data.blb"))
         throw cQVParamException("failed to open blob file");
     m_dataStreamCreator = MakeBlobStreamCreator();
-}
-
-void cQVPlatformFactory::ReadScreenOption()
-{
-    int width = kDefaultWidth;
-    int height = kDefaultHeight;
-    if (gDriverApplication->IsCommandSet("screen")) {
-        width = gDriverApplication->GetCommandInt("screen", 0);
-        height = gDriverApplication->GetCommandInt("screen", 1);
-        if (!IsSaneScreen(width, height)) {
-            DriverTrace("Unsupported video format specified, defaulting to 640x480");
-            width = kDefaultWidth;
-            height = kDefaultHeight;
-        }
-    }
-    SetDisplaySize(width, height);
 }
 
 void cQVPlatformFactory::Shutdown()

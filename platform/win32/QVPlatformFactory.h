@@ -40,7 +40,6 @@ public:
     void SetFontCreator(tFontCreator* creator) { m_fontCreator = creator; }
 
 private:
-    void ReadScreenOption();
     void ChooseDataStreams();
     void DeleteCreators();
 
