@@ -1,0 +1,33 @@
+#pragma once
+// A factory that makes only data streams, over a store of files in memory:
+// enough for a reader that opens its file through a factory.
+#include "platform/IQVPlatformFactory.h"
+#include "tests/support/MemoryStream.h"
+
+class cMemoryFactory : public cIQVPlatformFactory
+{
+public:
+    void Initialize() override {}
+    void Shutdown() override {}
+    cIQVGraphicSurface* CreateSurfaceFromFile(const char*) override { return nullptr; }
+    cIQVGraphicSurface* CreateSurface() override { return nullptr; }
+    void DestroySurface(cIQVGraphicSurface*) override {}
+    cIQVPlatformWindow* CreateWindow() override { return nullptr; }
+    void DestroyWindow(cIQVPlatformWindow*) override {}
+    cIQVFont* CreateFont(int, int) override { return nullptr; }
+    void DestroyFont(cIQVFont*) override {}
+    cIQVDigitalSound* CreateSound(const char*) override { return nullptr; }
+    void DestroySound(cIQVDigitalSound*) override {}
+    cIQVDataStream* CreateDataStream() override;
+    void DestroyDataStream(cIQVDataStream* stream) override;
+    cIQVDirectory* CreateDirectory() override { return nullptr; }
+    void DestroyDirectory(cIQVDirectory*) override {}
+    void SetApplication(cIQVApplication*) override {}
+    void GetDisplayFormat(int*) override {}
+
+    sMemoryFiles m_files;
+    // Streams made and not yet destroyed: a reader must leave none behind.
+    int m_liveStreams = 0;
+    // Streams destroyed while still open: a reader must close what it opens.
+    int m_destroyedOpen = 0;
+};
