@@ -1,5 +1,7 @@
 #include "tests/support/FakePlatform.h"
 
+#include <cstring>
+
 #include "framework/app/IQVApplication.h"
 #include "framework/app/QVParamException.h"
 
@@ -20,6 +22,13 @@ void cFakeSurface::LoadImage(const char* name)
 {
     m_log.push_back(std::string("surface.LoadImage ") + name);
     m_loaded = name;
+    m_keyedAtLoad = m_keyed;
+    if (!m_images)
+        return;
+    auto image = m_images->find(name);
+    if (image == m_images->end())
+        throw cQVParamException("Failed to open %s", name);
+    SetDimensions(image->second.width, image->second.height, m_keyed);
 }
 
 cFakeWindow::~cFakeWindow()
@@ -38,6 +47,74 @@ void cFakeWindow::SetCommandInterpreter(cIQVCommandInterpreter* interpreter)
     m_interpreter = interpreter;
     interpreter->SetWindow(this);
     m_log.push_back("window.SetCommandInterpreter");
+}
+
+void cFakeWindow::DrawSurfacePart(int destX, int destY, int srcX, int srcY, int width, int height,
+                                  cIQVGraphicSurface* surface, bool toBack)
+{
+    sDrawCall call;
+    call.what = "DrawSurfacePart";
+    call.x = destX;
+    call.y = destY;
+    call.srcX = srcX;
+    call.srcY = srcY;
+    call.width = width;
+    call.height = height;
+    call.surface = surface;
+    call.toBack = toBack;
+    m_draws.push_back(call);
+}
+
+void cFakeWindow::DrawSurface(int x, int y, cIQVGraphicSurface* surface, bool toBack)
+{
+    sDrawCall call;
+    call.what = "DrawSurface";
+    call.x = x;
+    call.y = y;
+    call.surface = surface;
+    call.toBack = toBack;
+    m_draws.push_back(call);
+}
+
+namespace {
+
+sDrawCall RectCall(const char* what, const int* rect, const u32* colour, bool toBack)
+{
+    sDrawCall call;
+    call.what = what;
+    std::memcpy(call.rect, rect, sizeof call.rect);
+    call.colour = *colour;
+    call.toBack = toBack;
+    return call;
+}
+
+} // namespace
+
+void cFakeWindow::FillRect(const int* rect, const u32* colour, bool toBack)
+{
+    m_draws.push_back(RectCall("FillRect", rect, colour, toBack));
+}
+
+void cFakeWindow::FrameRect(const int* rect, const u32* colour, bool toBack)
+{
+    m_draws.push_back(RectCall("FrameRect", rect, colour, toBack));
+}
+
+void cFakeWindow::DrawText(int x, int y, const char* text, const u32* colour, bool toBack)
+{
+    sDrawCall call;
+    call.what = "DrawText";
+    call.x = x;
+    call.y = y;
+    call.text = text;
+    call.colour = *colour;
+    call.toBack = toBack;
+    m_draws.push_back(call);
+}
+
+int cFakeWindow::GetTextWidth(const char* text)
+{
+    return m_charWidth * static_cast<int>(std::strlen(text));
 }
 
 void cFakeWindow::Refresh() { m_log.push_back("window.Refresh"); }
@@ -82,12 +159,17 @@ cIQVGraphicSurface* cFakeFactory::CreateSurfaceFromFile(const char* name)
 cIQVGraphicSurface* cFakeFactory::CreateSurface()
 {
     m_log.push_back("factory.CreateSurface");
-    return new cFakeSurface(m_log);
+    if (m_surfaceFails)
+        return nullptr;
+    ++m_liveSurfaces;
+    return new cFakeSurface(m_log, m_images.empty() ? nullptr : &m_images);
 }
 
 void cFakeFactory::DestroySurface(cIQVGraphicSurface* surface)
 {
     m_log.push_back("factory.DestroySurface");
+    if (surface)
+        --m_liveSurfaces;
     delete surface;
 }
 

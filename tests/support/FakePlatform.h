@@ -1,6 +1,7 @@
 #pragma once
 // Recording fakes of the platform objects, for native tests of framework code
 // that talks to a driver.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,31 @@
 // Every call made on a fake, in order ("window.Refresh", "factory.Shutdown", ...).
 typedef std::vector<std::string> tCallLog;
 
+// Image files the fake factory's surfaces "load": name -> width, height.
+struct sFakeImageSize
+{
+    int width;
+    int height;
+};
+typedef std::map<std::string, sFakeImageSize> tFakeImages;
+
+// One 2-D drawing call on the fake window. Fields a call does not have stay 0.
+struct sDrawCall
+{
+    std::string what; // "DrawSurfacePart", "DrawSurface", "FillRect", "FrameRect", "DrawText"
+    int x = 0, y = 0;             // destination, or text position
+    int srcX = 0, srcY = 0, width = 0, height = 0;
+    int rect[4] = {0, 0, 0, 0};   // FillRect, FrameRect
+    std::string text;
+    u32 colour = 0;
+    cIQVGraphicSurface* surface = nullptr;
+    bool toBack = false;
+};
+
 class cFakeSurface : public cIQVGraphicSurface
 {
 public:
-    explicit cFakeSurface(tCallLog& log) : m_log(log) {}
+    explicit cFakeSurface(tCallLog& log, const tFakeImages* images = nullptr) : m_log(log), m_images(images) {}
     void SetDimensions(int width, int height, bool keyed) override;
     int GetWidth() override { return m_width; }
     int GetHeight() override { return m_height; }
@@ -32,9 +54,12 @@ public:
     bool Draw(int, int, int, int, int, int) override { return false; }
 
     std::string m_loaded;
+    // Whether the colour key was set when the image was loaded.
+    bool m_keyedAtLoad = false;
 
 private:
     tCallLog& m_log;
+    const tFakeImages* m_images;
     int m_width = 0;
     int m_height = 0;
     u32 m_key = 0;
@@ -59,16 +84,18 @@ public:
     void Blackout() override {}
     void DrawCommandInterpreter() override;
     void PollInput() override;
-    void DrawSurfacePart(int, int, int, int, int, int, cIQVGraphicSurface*, bool) override {}
-    void DrawSurface(int, int, cIQVGraphicSurface*, bool) override {}
-    void FillRect(const int*, const u32*, bool) override {}
-    void FrameRect(const int*, const u32*, bool) override {}
+    void DrawSurfacePart(int destX, int destY, int srcX, int srcY, int width, int height,
+                         cIQVGraphicSurface* surface, bool toBack) override;
+    void DrawSurface(int x, int y, cIQVGraphicSurface* surface, bool toBack) override;
+    void FillRect(const int* rect, const u32* colour, bool toBack) override;
+    void FrameRect(const int* rect, const u32* colour, bool toBack) override;
     void SetFont(cIQVFont*) override {}
     void DrawTextInRect(const int*, const char*, const u32*, bool) override {}
-    void DrawText(int, int, const char*, const u32*, bool) override {}
+    void DrawText(int x, int y, const char* text, const u32* colour, bool toBack) override;
     void DrawLine(int, int, int, int, const u32*, bool) override {}
-    int GetTextHeight(const char*) override { return 0; }
-    int GetTextWidth(const char*) override { return 0; }
+    // A fixed-pitch font: m_charWidth per character, m_textHeight per line.
+    int GetTextHeight(const char*) override { return m_textHeight; }
+    int GetTextWidth(const char* text) override;
     void Reserved1(int, int, int, int, int, int) override {}
     void Reserved2(int, int, int, int, int, int, int) override {}
     void Reserved3(int, int, int, int) override {}
@@ -87,6 +114,10 @@ public:
     cIQVGraphicSurface* m_cursor = nullptr;
     bool m_cursorVisible = false;
     bool m_windowed = false;
+    // The 2-D drawing calls, in order; kept apart from the call log.
+    std::vector<sDrawCall> m_draws;
+    int m_charWidth = 0;
+    int m_textHeight = 0;
 
 private:
     tCallLog& m_log;
@@ -123,6 +154,13 @@ public:
     // What the application answered for "screen" when the driver started.
     int m_screenWidthAtInitialize = 0;
     void (*m_onPump)(cFakeWindow&) = nullptr;
+    // Sizes of the images that surfaces load. With none listed every image
+    // loads as 0 x 0; otherwise a name not listed fails as a missing file.
+    tFakeImages m_images;
+    // When set, CreateSurface gives null (as a driver out of memory would).
+    bool m_surfaceFails = false;
+    // Surfaces made and not yet destroyed.
+    int m_liveSurfaces = 0;
 
 private:
     tCallLog& m_log;
