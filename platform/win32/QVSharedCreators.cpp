@@ -20,5 +20,3 @@ cQVPlatformFactory::tDataStreamCreator* MakeFileStreamCreator() { NotBuilt("file
 cQVPlatformFactory::tDataStreamCreator* MakeBlobStreamCreator() { NotBuilt("archive streams"); }
 cQVPlatformFactory::tDirectoryCreator* MakeDirectoryCreator() { NotBuilt("directory listings"); }
 
-bool LoadArchive(const char*) { NotBuilt("archives"); }
-void ClearArchive() {}

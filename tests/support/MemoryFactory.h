@@ -2,7 +2,20 @@
 // A factory that makes only data streams, over a store of files in memory:
 // enough for a reader that opens its file through a factory.
 #include "platform/IQVPlatformFactory.h"
+#include "platform/QVFactoryT.h"
 #include "tests/support/MemoryStream.h"
+
+// A creator of streams over one store, to stand in for the driver's archive
+// file creator.
+class cMemoryStreamCreator : public cIQVAbstractFactoryT<cIQVDataStream>
+{
+public:
+    explicit cMemoryStreamCreator(sMemoryFiles& files) : m_files(files) {}
+    cIQVDataStream* Create() override { return new cMemoryStream(m_files); }
+
+private:
+    sMemoryFiles& m_files;
+};
 
 class cMemoryFactory : public cIQVPlatformFactory
 {
