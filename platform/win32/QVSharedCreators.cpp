@@ -1,7 +1,8 @@
-// Creators of the classes every driver shares. The readers, sounds and tiled
-// surfaces are not part of this build yet: asking for them fails loudly.
+// Creators of the classes every driver shares. The readers and sounds are not
+// part of this build yet: asking for them fails loudly.
 #include "framework/app/QVParamException.h"
 #include "platform/core/QVArchive.h"
+#include "platform/core/QVGraphicSurface3d.h"
 #include "platform/win32/QVPlatformFactory.h"
 
 namespace {
@@ -13,7 +14,10 @@ namespace {
 
 } // namespace
 
-cQVPlatformFactory::tSurfaceCreator* MakeTiledSurfaceCreator() { NotBuilt("tiled surfaces"); }
+cQVPlatformFactory::tSurfaceCreator* MakeTiledSurfaceCreator()
+{
+    return new cQVConcreteFactoryT<cIQVGraphicSurface, cQVGraphicSurface3d>;
+}
 cQVPlatformFactory::tSoundCreator* MakeNullSoundCreator() { NotBuilt("silent sounds"); }
 cQVPlatformFactory::tSoundCreator* MakeDirectSoundCreator() { NotBuilt("DirectSound sounds"); }
 cQVPlatformFactory::tDataStreamCreator* MakeFileStreamCreator() { NotBuilt("file streams"); }
