@@ -1,26 +1,38 @@
-// Creators of the classes every driver shares. The readers and sounds are not
-// part of this build yet: asking for them fails loudly.
-#include "framework/app/QVParamException.h"
-#include "platform/core/QVArchive.h"
+// Creators of the classes every driver shares.
+#include "platform/core/QVBlobFile.h"
 #include "platform/core/QVGraphicSurface3d.h"
+#include "platform/core/QVNullSound.h"
+#include "platform/win32/QVDirectSound.h"
+#include "platform/win32/QVMSDataFile.h"
+#include "platform/win32/QVMSWinDirectory.h"
 #include "platform/win32/QVPlatformFactory.h"
-
-namespace {
-
-[[noreturn]] void NotBuilt(const char* what)
-{
-    throw cQVParamException("%s are not available in this build", what);
-}
-
-} // namespace
 
 cQVPlatformFactory::tSurfaceCreator* MakeTiledSurfaceCreator()
 {
     return new cQVConcreteFactoryT<cIQVGraphicSurface, cQVGraphicSurface3d>;
 }
-cQVPlatformFactory::tSoundCreator* MakeNullSoundCreator() { NotBuilt("silent sounds"); }
-cQVPlatformFactory::tSoundCreator* MakeDirectSoundCreator() { NotBuilt("DirectSound sounds"); }
-cQVPlatformFactory::tDataStreamCreator* MakeFileStreamCreator() { NotBuilt("file streams"); }
-cQVPlatformFactory::tDataStreamCreator* MakeBlobStreamCreator() { NotBuilt("archive streams"); }
-cQVPlatformFactory::tDirectoryCreator* MakeDirectoryCreator() { NotBuilt("directory listings"); }
 
+cQVPlatformFactory::tSoundCreator* MakeNullSoundCreator()
+{
+    return new cQVConcreteFactoryT<cIQVDigitalSound, cQVNullSound>;
+}
+
+cQVPlatformFactory::tSoundCreator* MakeDirectSoundCreator()
+{
+    return new cQVConcreteFactoryT<cIQVDigitalSound, cQVDirectSound>;
+}
+
+cQVPlatformFactory::tDataStreamCreator* MakeFileStreamCreator()
+{
+    return new cQVConcreteFactoryT<cIQVDataStream, cQVMSDataFile>;
+}
+
+cQVPlatformFactory::tDataStreamCreator* MakeBlobStreamCreator()
+{
+    return new cQVConcreteFactoryT<cIQVDataStream, cQVBlobFile>;
+}
+
+cQVPlatformFactory::tDirectoryCreator* MakeDirectoryCreator()
+{
+    return new cQVConcreteFactoryT<cIQVDirectory, cQVMSWinDirectory>;
+}
