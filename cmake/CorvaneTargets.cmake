@@ -64,3 +64,7 @@ function(corvane_test)
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "CORVANE_TEST_TIMEOUT=${T_TIMEOUT}")
 endfunction()
+
+# Real-world files written by others (BMP Suite images, 3DS models), kept in
+# the tree so that tests run the same on every machine.
+set(CORVANE_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/tests/data/external")
