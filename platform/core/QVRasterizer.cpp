@@ -58,6 +58,16 @@ void cQVRasterizer::SetColor(u32 colour)
     m_current.colour = colour;
 }
 
+void cQVRasterizer::DropTexture(cIQVTexture* texture)
+{
+    if (m_current.texture == texture)
+        SetTexture(nullptr);
+    for (sRasterizerState& saved : m_saved) {
+        if (saved.texture == texture)
+            saved.texture = nullptr;
+    }
+}
+
 void cQVRasterizer::PushState()
 {
     m_saved.push_back(m_current);

@@ -45,6 +45,9 @@ public:
 
 protected:
     const sRasterizerState& GetCurrentState() const { return m_current; }
+    // Before a texture is freed: the current texture, when it is that one,
+    // becomes null through the virtual SetTexture, and no saved state keeps it.
+    void DropTexture(cIQVTexture* texture);
 
 private:
     std::deque<sRasterizerState> m_saved;

@@ -8,6 +8,7 @@ namespace {
 class cTestRasterizer : public cRecordingRasterizerT<cQVRasterizer>
 {
 public:
+    using cQVRasterizer::DropTexture;
     using cQVRasterizer::GetCurrentState;
 };
 
@@ -93,6 +94,32 @@ TEST(Rasterizer, NestedPushesPopInReverseOrder)
     rasterizer.PopState();
     EXPECT_EQ(1u, rasterizer.GetCurrentState().colour);
     EXPECT_EQ(nullptr, rasterizer.GetCurrentState().texture);
+}
+
+TEST(Rasterizer, DroppedTextureLeavesNoCurrentOrSavedStateHoldingIt)
+{
+    cTestRasterizer rasterizer;
+    rasterizer.SetTexture(&gTextureA);
+    rasterizer.PushState();
+    rasterizer.SetTexture(&gTextureB);
+    rasterizer.PushState();
+    rasterizer.SetTexture(&gTextureA);
+    rasterizer.m_calls.clear();
+
+    rasterizer.DropTexture(&gTextureA);
+    ASSERT_EQ(std::vector<std::string>{"SetTexture"}, rasterizer.Names());
+    EXPECT_EQ(nullptr, rasterizer.m_calls[0].texture);
+    EXPECT_EQ(nullptr, rasterizer.GetCurrentState().texture);
+    rasterizer.PopState();
+    EXPECT_EQ(&gTextureB, rasterizer.GetCurrentState().texture);
+    rasterizer.PopState();
+    EXPECT_EQ(nullptr, rasterizer.GetCurrentState().texture);
+
+    rasterizer.SetTexture(&gTextureB);
+    rasterizer.m_calls.clear();
+    rasterizer.DropTexture(&gTextureA); // another texture: nothing changes
+    EXPECT_TRUE(rasterizer.Names().empty());
+    EXPECT_EQ(&gTextureB, rasterizer.GetCurrentState().texture);
 }
 
 TEST(Rasterizer, PopWithNothingSavedChangesNothing)
