@@ -1,0 +1,124 @@
+#include "game/save/ChunkFile.h"
+
+#include "framework/app/QVGlobals.h"
+#include "platform/IQVDataStream.h"
+#include "platform/IQVPlatformFactory.h"
+#include "game/save/RecordBytes.h"
+
+cChunkFile* cChunkFile::Create()
+{
+    return new cChunkFile(gPlatformFactory->CreateDataStream());
+}
+
+void cChunkFile::Destroy()
+{
+    if (m_stream->IsOpen())
+        m_stream->Close();
+    gPlatformFactory->DestroyDataStream(m_stream);
+    delete this;
+}
+
+bool cChunkFile::OpenRead(const char* name)
+{
+    m_tag = 0;
+    m_length = 0;
+    if (m_stream->Open(name, cIQVDataStream::kRead) != 0)
+        return false;
+    ReadChunkHeader();
+    return true;
+}
+
+bool cChunkFile::OpenWrite(const char* name)
+{
+    m_tag = 0;
+    m_length = 0;
+    return m_stream->Open(name, cIQVDataStream::kWrite) == 0;
+}
+
+bool cChunkFile::Close()
+{
+    return m_stream->Close() == 0;
+}
+
+bool cChunkFile::IsReading()
+{
+    return m_stream->IsOpen() && m_stream->GetMode() == cIQVDataStream::kRead;
+}
+
+u32 cChunkFile::CurrentChunkLength()
+{
+    return IsReading() ? m_length : 0;
+}
+
+bool cChunkFile::ReadChunkData(void* buffer)
+{
+    if (!IsReading())
+        return false;
+    bool read = true;
+    if (m_length > 0) {
+        int got = 0;
+        const int bytes = static_cast<int>(m_length);
+        read = m_stream->Read(buffer, bytes, &got) == 0 && got == bytes;
+    }
+    ReadChunkHeader();
+    return read;
+}
+
+bool cChunkFile::SkipChunk()
+{
+    if (!IsReading())
+        return false;
+    const bool moved = m_stream->Seek(static_cast<int>(m_length), cIQVDataStream::kFromCurrent) == 0;
+    ReadChunkHeader();
+    return moved;
+}
+
+// A header counts only when all eight bytes arrive (an archive member's short
+// read at its end is the end of the file, not a header), and a record whose
+// data would run past the end of the stream ends the file. So every current
+// length fits in the bytes that are left: readers may size buffers by it and
+// skipping always moves forwards.
+void cChunkFile::ReadChunkHeader()
+{
+    unsigned char header[8];
+    int got = 0;
+    if (m_stream->Read(header, 8, &got) != 0 || got != 8) {
+        EndOfFile();
+        return;
+    }
+    const u32 length = static_cast<u32>(GetLittleEndian32(header));
+    const long long left = static_cast<long long>(m_stream->GetSize()) - m_stream->GetPosition();
+    if (static_cast<long long>(length) > left) {
+        EndOfFile();
+        return;
+    }
+    m_length = length;
+    m_tag = static_cast<u32>(GetLittleEndian32(header + 4));
+}
+
+void cChunkFile::EndOfFile()
+{
+    m_stream->Close();
+    m_length = 0;
+    m_tag = 0;
+}
+
+bool cChunkFile::WriteChunk(u32 tag, const void* data, u32 length)
+{
+    if (length == 0)
+        return false;
+    unsigned char header[8];
+    PutLittleEndian32(header, static_cast<int>(length));
+    PutLittleEndian32(header + 4, static_cast<int>(tag));
+    return WriteAll(header, 4) && WriteAll(header + 4, 4) && WriteAll(data, length);
+}
+
+bool cChunkFile::WriteAll(const void* data, u32 length)
+{
+    // The stream counts bytes in an int.
+    if (length > 0x7FFFFFFFu)
+        return false;
+    int put = 0;
+    const int bytes = static_cast<int>(length);
+    return m_stream->Write(data, bytes, &put) == 0 && put == bytes;
+}

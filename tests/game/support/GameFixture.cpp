@@ -1,0 +1,36 @@
+#include "tests/game/support/GameFixture.h"
+
+#include "framework/app/QVGlobals.h"
+
+cGameFixture::cGameFixture() : m_ship(m_game.ship)
+{
+    gGame = &m_game;
+    gPlatformFactory = &m_factory;
+}
+
+cGameFixture::~cGameFixture()
+{
+    EXPECT_EQ(0, m_factory.m_liveStreams) << "a data stream was not released";
+    EXPECT_EQ(0, m_factory.m_destroyedOpen) << "a data stream was released while open";
+    gGame = nullptr;
+    gPlatformFactory = nullptr;
+}
+
+sSectorObject& cGameFixture::Put(int qx, int qy, int x, int y, int type, int subtype, int value)
+{
+    sSectorObject object;
+    object.x = x;
+    object.y = y;
+    object.type = type;
+    object.subtype = subtype;
+    object.value = value;
+    cQuadrant& quadrant = m_game.galaxy.Quadrant(qx, qy);
+    quadrant.objects.push_back(object);
+    return quadrant.objects.back();
+}
+
+void cGameFixture::PlaceShip(int gx, int gy)
+{
+    m_ship.galaxyX = gx;
+    m_ship.galaxyY = gy;
+}
