@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "Generators.h"
+#include "framework/app/QVParamException.h"
+#include "platform/core/QVBMPBuilder.h"
+#include "platform/core/QVDisplayFormat.h"
+#include "platform/core/QVDriverState.h"
+#include "platform/core/QVGraphicSurface.h"
+#include "platform/core/QVLittleEndian.h"
+#include "platform/core/QVWaveFile.h"
+#include "tests/support/MemoryFactory.h"
+
+// The tool's files, read back by the game's own readers.
+namespace {
+
+const tAssets& Assets()
+{
+    static const tAssets assets = GenerateAllAssets();
+    return assets;
+}
+
+const sAsset& Asset(const std::string& name)
+{
+    for (const sAsset& asset : Assets())
+        if (asset.name == name)
+            return asset;
+    throw std::runtime_error("no asset " + name);
+}
+
+// 32-bit pixels with red, green, blue in the low three bytes: colours exactly as the file has them.
+class cPlainSurface : public cQVGraphicSurface
+{
+public:
+    void SetDimensions(int width, int height, bool keyed) override
+    {
+        cQVGraphicSurface::SetDimensions(width, height, keyed);
+        m_pitch = width * 4;
+        m_block.assign(static_cast<size_t>(m_pitch) * height, 0);
+        m_pixels = m_block.data();
+    }
+    u32 Pixel(int x, int y) const
+    {
+        u32 value;
+        std::memcpy(&value, m_pixels + y * m_pitch + x * 4, 4);
+        return value & 0xFFFFFF;
+    }
+
+private:
+    std::vector<unsigned char> m_block;
+};
+
+class GeneratedAssets : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gDriverFactory = &m_factory;
+        for (const sAsset& asset : Assets())
+            m_factory.m_files.files[asset.name] = asset.bytes;
+        SetPixelMasks(0xFF0000, 0xFF00, 0xFF);
+        sPixelLayout& layout = GetPixelLayout();
+        layout.packedRedShift = 16;
+        layout.packedGreenShift = 8;
+        layout.packedBlueShift = 0;
+        layout.packedAlphaShift = 24;
+        SetBitsPerPixel(32);
+    }
+    void TearDown() override { gDriverFactory = nullptr; }
+
+    void LoadImage(const char* name, cPlainSurface& surface) { cQVBMPBuilder(name).Build(&surface); }
+
+    cMemoryFactory m_factory;
+};
+
+const char* const kSounds[] = {"sounds\\click.wav",   "sounds\\hum.wav",  "sounds\\phaser.wav", "sounds\\torpedo.wav",
+                               "sounds\\explode.wav", "sounds\\buzz.wav", "sounds\\land.wav",   "sounds\\dock.wav",
+                               "sounds\\engine.wav",  "sounds\\panel.wav"};
+const char* const kLoops[] = {"sounds\\hum.wav", "sounds\\phaser.wav", "sounds\\engine.wav"};
+
+TEST_F(GeneratedAssets, NamesAreTheGamesLowerCaseAndUnique)
+{
+    std::set<std::string> names;
+    for (const sAsset& asset : Assets()) {
+        EXPECT_TRUE(names.insert(asset.name).second) << asset.name << " twice";
+        for (char c : asset.name)
+            EXPECT_FALSE(c >= 'A' && c <= 'Z') << asset.name;
+        EXPECT_TRUE(asset.name.rfind("bmp\\", 0) == 0 || asset.name.rfind("models\\", 0) == 0 ||
+                    asset.name.rfind("sounds\\", 0) == 0)
+            << asset.name;
+    }
+    for (const char* name : {"bmp\\cursor.bmp", "bmp\\loading.bmp"})
+        EXPECT_TRUE(names.count(name)) << name;
+    for (const char* name : kSounds)
+        EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST_F(GeneratedAssets, SameFilesOnEveryRun)
+{
+    const tAssets again = GenerateAllAssets();
+    ASSERT_EQ(Assets().size(), again.size());
+    for (size_t i = 0; i < again.size(); ++i)
+        EXPECT_TRUE(Assets()[i].bytes == again[i].bytes) << again[i].name;
+}
+
+TEST_F(GeneratedAssets, CursorTipIsTheTopLeftPixelAndNothingDrawnTurnsTransparent)
+{
+    cPlainSurface cursor;
+    LoadImage("bmp\\cursor.bmp", cursor);
+    EXPECT_NE(0u, cursor.Pixel(0, 0)) << "the hot spot is drawn";
+    int drawn = 0;
+    for (int y = 0; y < cursor.GetHeight(); ++y)
+        for (int x = 0; x < cursor.GetWidth(); ++x) {
+            const u32 c = cursor.Pixel(x, y);
+            if (c == 0)
+                continue;
+            ++drawn;
+            const int r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            EXPECT_TRUE(r >= 8 && g >= 4 && b >= 8) << "pixel " << x << ", " << y << " packs to black on 5-6-5";
+        }
+    EXPECT_GT(drawn, 100);
+    EXPECT_EQ(8, ReadU16LE(Asset("bmp\\cursor.bmp").bytes.data() + 28)) << "an 8-bit file with its palette";
+}
+
+TEST_F(GeneratedAssets, LoadingPictureIs320By240)
+{
+    cPlainSurface loading;
+    LoadImage("bmp\\loading.bmp", loading);
+    EXPECT_EQ(320, loading.GetWidth());
+    EXPECT_EQ(240, loading.GetHeight());
+}
+
+TEST_F(GeneratedAssets, SoundsAre22kHz16BitMonoAndNotHarsh)
+{
+    for (const char* name : kSounds) {
+        SCOPED_TRACE(name);
+        sWaveFile wave;
+        ASSERT_TRUE(ReadWaveFile(name, wave));
+        EXPECT_EQ(1, ReadU16LE(wave.format));          // PCM
+        EXPECT_EQ(1, ReadU16LE(wave.format + 2));      // mono
+        EXPECT_EQ(22050u, ReadU32LE(wave.format + 4));
+        EXPECT_EQ(16, ReadU16LE(wave.format + 14));
+        ASSERT_GT(wave.chunks.sampleBytes, 400);
+        int peak = 0;
+        for (int i = 0; i + 1 < wave.chunks.sampleBytes; i += 2)
+            peak = std::max(peak, std::abs(static_cast<int16_t>(ReadU16LE(wave.chunks.samples + i))));
+        EXPECT_LE(peak, 26000) << "headroom";
+        EXPECT_GE(peak, 6000) << "audible";
+    }
+}
+
+int16_t Sample(const sWaveFile& wave, int index)
+{
+    return static_cast<int16_t>(ReadU16LE(wave.chunks.samples + index * 2));
+}
+
+TEST_F(GeneratedAssets, LoopsJoinWithoutAClickAndOneShotsStartAndEndSilent)
+{
+    for (const char* name : kSounds) {
+        SCOPED_TRACE(name);
+        sWaveFile wave;
+        ASSERT_TRUE(ReadWaveFile(name, wave));
+        const int count = wave.chunks.sampleBytes / 2;
+        int largestStep = 0;
+        for (int i = 1; i < count; ++i)
+            largestStep = std::max(largestStep, std::abs(Sample(wave, i) - Sample(wave, i - 1)));
+        const bool loop = std::find_if(std::begin(kLoops), std::end(kLoops), [&](const char* l) {
+                              return std::strcmp(l, name) == 0;
+                          }) != std::end(kLoops);
+        if (loop) {
+            EXPECT_LE(std::abs(Sample(wave, 0) - Sample(wave, count - 1)), largestStep) << "the seam";
+        } else {
+            EXPECT_LE(std::abs(Sample(wave, 0)), 300);
+            EXPECT_LE(std::abs(Sample(wave, count - 1)), 300);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,15 @@
+#include "Generators.h"
+
+tAssets GenerateAllAssets()
+{
+    typedef void (*tFamily)(tAssets&);
+    const tFamily families[] = {
+        AddCursorImage,
+        AddLoadingImage,
+        AddSounds,
+    };
+    tAssets assets;
+    for (tFamily family : families)
+        family(assets);
+    return assets;
+}

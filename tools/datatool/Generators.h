@@ -1,0 +1,12 @@
+#pragma once
+// Every family of the game's data files. Each family lives in a file of its
+// own and appends its files to the list; to add a family, declare its
+// function here and name it in Generators.cpp.
+#include "Asset.h"
+
+void AddCursorImage(tAssets& assets);
+void AddLoadingImage(tAssets& assets);
+void AddSounds(tAssets& assets);
+
+// All the game's files, in the order the families add them.
+tAssets GenerateAllAssets();
