@@ -9,6 +9,13 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CORVANE_FUZZ)
+    # Every library carries the fuzzers' coverage and the sanitizers; only
+    # the fuzz targets link libFuzzer's own main.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(WIN32)
     # The product: one game folder holding the program, the drivers, the data
     # archive and the shared runtime DLLs.
