@@ -102,12 +102,11 @@ void cQVScene::RenderObject(cQVSceneObject& object, cQVPipeline& pipeline)
     // Normals that do not pair with the positions are not used at all.
     const bool hasNormals = mesh.GetNormals().size() == positions.size();
     const cQVVertex* normals = hasNormals ? mesh.GetNormals().data() : nullptr;
-    float rotation[16];
-    if (lighting) {
-        cQVTransform turn;
-        turn.SetQuaternion(object.GetTransform().GetQuaternion());
-        turn.CopyMatrix(rotation);
-    }
+    // The object's rotation alone turns the normals for the lighting.
+    cQVTransform rotationOnly;
+    if (lighting)
+        rotationOnly.SetQuaternion(object.GetTransform().GetQuaternion());
+    const float* rotation = rotationOnly.GetMatrix();
     for (int k = 0; k < n; ++k) {
         if (texCoords.empty()) {
             eye[k].u = positions[k].u;
