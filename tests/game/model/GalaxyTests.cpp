@@ -94,8 +94,9 @@ TEST_F(GalaxyTest, PlacementKeepsItsLimitsAtEveryDifficulty)
                         EXPECT_GE(object.value, 200);
                         EXPECT_LT(object.value, 300);
                     }
-                    if (object.type == Station)
+                    if (object.type == Station) {
                         EXPECT_EQ(1, object.value);
+                    }
                 }
             }
         }

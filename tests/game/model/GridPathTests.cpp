@@ -209,7 +209,7 @@ TEST_F(GridPathTest, OnRandomBoardsThePathIsAShortestClearWalk)
                 if (roll < density / 4)
                     Put(0, 0, x, y, Planet, Inhabited, Hostile);
                 else if (roll < density)
-                    Put(0, 0, x, y, roll % 2 ? Star : Planet, roll % 2 ? RedGiant : GasGiant);
+                    Put(0, 0, x, y, roll % 2 ? Star : Planet, roll % 2 ? int(RedGiant) : int(GasGiant));
             }
         }
         PlaceShip(static_cast<int>(generator() % 8), static_cast<int>(generator() % 8));
@@ -234,8 +234,9 @@ TEST_F(GridPathTest, OnRandomBoardsThePathIsAShortestClearWalk)
         ASSERT_TRUE(goal && goal->type == Planet && goal->subtype == Inhabited) << "board " << board;
         for (size_t i = 1; i < path.size(); ++i) {
             EXPECT_EQ(1, std::abs(path[i].x - path[i - 1].x) + std::abs(path[i].y - path[i - 1].y)) << "board " << board;
-            if (i + 1 < path.size())
+            if (i + 1 < path.size()) {
                 EXPECT_EQ(nullptr, quadrant.ObjectAt(path[i].x, path[i].y)) << "board " << board;
+            }
         }
     }
     EXPECT_GT(found, 500) << "the boards should mostly have a reachable world";

@@ -98,10 +98,11 @@ void CheckGeneratedQuadrant(const cQuadrant& quadrant, int (&secondStarKinds)[4]
         if (object.type == Star) {
             ASSERT_EQ(0, planets) << "stars come before planets";
             EXPECT_EQ(0, object.value);
-            if (stars == 0)
+            if (stars == 0) {
                 EXPECT_EQ(YellowSun, object.subtype);
-            else
+            } else {
                 ++secondStarKinds[object.subtype];
+            }
             ++stars;
             continue;
         }
