@@ -1,0 +1,414 @@
+#include "drivers/ddraw/QVDirectDrawWindow.h"
+
+#include "drivers/ddraw/QVD3DDevice.h"
+#include "drivers/ddraw/QVResultCodeNames.h"
+#include "drivers/ddraw/QVSoftwareRasterizer.h"
+#include "framework/app/IQVApplication.h"
+#include "framework/app/QVParamException.h"
+#include "platform/core/QVDisplayFormat.h"
+#include "platform/core/QVDriverState.h"
+#include "platform/win32/QVDriverWin32.h"
+#include "platform/win32/QVSoundDevice.h"
+#include "platform/win32/QVWindowProc.h"
+
+namespace {
+
+const DWORD kProvisionalStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX;
+const DWORD kWindowedStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_MINIMIZEBOX;
+const DWORD kFullScreenStyle = WS_POPUP | WS_VISIBLE;
+
+// The sound device had been made before the window closed, so the next
+// set-up makes it again for the new window.
+bool sSoundDeviceExisted = false;
+
+template <class tInterface>
+void ReleaseInterface(tInterface*& object)
+{
+    if (object) {
+        object->Release();
+        object = nullptr;
+    }
+}
+
+const DisplayRecord& Display()
+{
+    return *GetDisplayRecord();
+}
+
+bool IsSoftwareRequested()
+{
+    return gDriverApplication->IsCommandSet("software");
+}
+
+LRESULT CALLBACK DirectDrawWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    cQVPlatformWindow* object = reinterpret_cast<cQVPlatformWindow*>(GetWindowLongPtrA(handle, GWLP_USERDATA));
+    if (object && message == WM_SYSKEYUP && wParam == VK_RETURN) {
+        cQVDirectDrawWindow* window = static_cast<cQVDirectDrawWindow*>(object);
+        return RunGuarded([window] {
+            window->ApplyWindowMode(window->IsWindowed() ? 0 : 1);
+            gDriverApplication->OnDisplayModeChanged();
+            return LRESULT(1);
+        });
+    }
+    return PlatformWindowProc(handle, message, wParam, lParam);
+}
+
+// Every live sound lets go of its buffer before the device goes, and the
+// device is made again for the new window.
+void RebindDirectSound()
+{
+    if (!sSoundDeviceExisted)
+        return;
+    ReleaseAllSoundBuffers();
+    OpenSoundDevice();
+}
+
+void RestoreSurface(IDirectDrawSurface4* surface)
+{
+    if (surface)
+        surface->Restore();
+}
+
+} // namespace
+
+HRESULT LockSurface(IDirectDrawSurface4* surface, RECT* area, DDSURFACEDESC2* description, DWORD flags)
+{
+    return surface->Lock(area, description, flags, nullptr);
+}
+
+HRESULT UnlockSurface(IDirectDrawSurface4* surface)
+{
+    return surface->Unlock(nullptr);
+}
+
+cQVDirectDrawWindow::cQVDirectDrawWindow()
+{
+    m_directDraw = gDirectDraw;
+    cQVDirectDrawWindow::RegisterWindowClass();
+    if (FAILED(m_directDraw->CreateClipper(0, &m_clipper, nullptr)))
+        throw cQVParamException("Could not create clipper object");
+    m_directDraw->AddRef();
+}
+
+cQVDirectDrawWindow::~cQVDirectDrawWindow()
+{
+    // The rasterizer goes first: it may still hold a lock on the back buffer.
+    delete m_rasterizer;
+    m_rasterizer = nullptr;
+    ReleaseDisplaySurfaces();
+    ReleaseInterface(m_clipper);
+    ReleaseInterface(m_directDraw);
+}
+
+void cQVDirectDrawWindow::RegisterWindowClass()
+{
+    RegisterDriverWindowClass("DirectDrawWindow", DirectDrawWindowProc, nullptr, BLACK_BRUSH);
+}
+
+void cQVDirectDrawWindow::ReleaseDisplaySurfaces()
+{
+    ReleaseInterface(m_depthBuffer);
+    ReleaseInterface(m_backBuffer);
+    ReleaseInterface(m_primary);
+}
+
+HWND cQVDirectDrawWindow::MakeScreenWindow(DWORD style)
+{
+    HWND handle = CreateWindowExA(0, "DirectDrawWindow", "Window", style, 0, 0, Display().width, Display().height,
+                                  nullptr, nullptr, gInstance, nullptr);
+    if (!handle)
+        throw cQVParamException("Failed to create window");
+    AttachWindowObject(handle, this);
+    return handle;
+}
+
+void cQVDirectDrawWindow::Create(bool windowed)
+{
+    MakeScreenWindow(kProvisionalStyle);
+    ApplyWindowMode(windowed ? 1 : 0);
+    m_clipper->SetHWnd(0, GetWindowHandle());
+    gWindowHandle = GetWindowHandle();
+    RebindDirectSound();
+}
+
+void cQVDirectDrawWindow::ApplyWindowMode(int mode)
+{
+    if (mode == 1)
+        SetUpWindowed();
+    else
+        SetUpFullScreen();
+}
+
+// The mouse cannot change its cooperative level while it is acquired.
+void cQVDirectDrawWindow::SetMouseCooperation()
+{
+    gMouse->Unacquire();
+    if (FAILED(gMouse->SetCooperativeLevel(GetWindowHandle(), DISCL_NONEXCLUSIVE | DISCL_FOREGROUND)))
+        throw cQVParamException("Failed to set mouse cooperative level");
+    gMouse->Acquire();
+}
+
+bool cQVDirectDrawWindow::NeedsDepthBuffer() const
+{
+    return GetBitsPerPixel() > 8 && !IsSoftwareRequested();
+}
+
+void cQVDirectDrawWindow::SetUpWindowed()
+{
+    m_windowed = 1;
+    ReleaseD3DDevice();
+    ReleaseDisplaySurfaces();
+    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL)))
+        throw cQVParamException("Failed to set cooperative level");
+    if (FAILED(m_directDraw->RestoreDisplayMode()))
+        throw cQVParamException("Failed to restore display mode");
+    Destroy();
+    MakeScreenWindow(kWindowedStyle);
+    SetMouseCooperation();
+    CreateWindowedSurfaces();
+    if (NeedsDepthBuffer())
+        CreateDepthBuffer();
+    HRESULT result = m_clipper->SetHWnd(0, GetWindowHandle());
+    if (FAILED(result))
+        throw cQVParamException("Could not set clipper window: %s", ResultCodeName(result));
+    result = m_primary->SetClipper(m_clipper);
+    if (FAILED(result))
+        throw cQVParamException("Could not attach clipper object: %s", ResultCodeName(result));
+    CentreClientArea();
+    ClearDisplaySurfaces();
+    AttachPalette();
+    RebindDirectSound();
+    RestoreD3D(this);
+    FinishSetUp();
+}
+
+void cQVDirectDrawWindow::CreateWindowedSurfaces()
+{
+    DDSURFACEDESC2 description = {};
+    description.dwSize = sizeof description;
+    description.dwFlags = DDSD_CAPS;
+    description.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+    HRESULT result = m_directDraw->CreateSurface(&description, &m_primary, nullptr);
+    if (FAILED(result))
+        throw cQVParamException("Failed to create primary surface: %s", ResultCodeName(result));
+    ChooseOffscreenPixelFormat(m_primary);
+
+    description = DDSURFACEDESC2();
+    description.dwSize = sizeof description;
+    description.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+    description.dwWidth = Display().width;
+    description.dwHeight = Display().height;
+    description.ddsCaps.dwCaps = DDSCAPS_VIDEOMEMORY | (NeedsDepthBuffer() ? DDSCAPS_3DDEVICE : 0);
+    ApplyOffscreenPixelFormat(description);
+    result = m_directDraw->CreateSurface(&description, &m_backBuffer, nullptr);
+    if (FAILED(result))
+        throw cQVParamException("Failed to create flipping surface: %s", ResultCodeName(result));
+}
+
+void cQVDirectDrawWindow::SetUpFullScreen()
+{
+    ReleaseD3DDevice();
+    m_windowed = 0;
+    ReleaseDisplaySurfaces();
+    Destroy();
+    MoveWindow(MakeScreenWindow(kFullScreenStyle), 0, 0, Display().width, Display().height, TRUE);
+    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN)))
+        throw cQVParamException("Failed to set cooperative level");
+    if (FAILED(m_directDraw->SetDisplayMode(Display().width, Display().height, GetBitsPerPixel(), 0, 0)))
+        throw cQVParamException("Failed to set display mode");
+    ClearOffscreenPixelFormat();
+    SetMouseCooperation();
+    CreateFlippingChain();
+    if (NeedsDepthBuffer())
+        CreateDepthBuffer();
+    m_clipper->SetHWnd(0, GetWindowHandle());
+    ClearDisplaySurfaces();
+    AttachPalette();
+    RestoreD3D(this);
+    RebindDirectSound();
+    FinishSetUp();
+}
+
+void cQVDirectDrawWindow::CreateFlippingChain()
+{
+    DDSURFACEDESC2 description = {};
+    description.dwSize = sizeof description;
+    description.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+    description.dwBackBufferCount = 1;
+    description.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX |
+                                 (NeedsDepthBuffer() ? DDSCAPS_3DDEVICE : 0);
+    if (FAILED(m_directDraw->CreateSurface(&description, &m_primary, nullptr)))
+        throw cQVParamException("Failed to create primary surface");
+    DDSCAPS2 caps = {};
+    caps.dwCaps = DDSCAPS_BACKBUFFER;
+    if (FAILED(m_primary->GetAttachedSurface(&caps, &m_backBuffer)))
+        throw cQVParamException("Failed to create back buffer");
+}
+
+void cQVDirectDrawWindow::CreateDepthBuffer()
+{
+    ChooseD3DDevice();
+    DDPIXELFORMAT format;
+    if (!FindZBufferFormat(format))
+        throw cQVParamException("Could not find any z-buffer formats");
+    DDSURFACEDESC2 description = {};
+    description.dwSize = sizeof description;
+    description.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PIXELFORMAT;
+    description.dwWidth = Display().width;
+    description.dwHeight = Display().height;
+    description.ddpfPixelFormat = format;
+    description.ddsCaps.dwCaps =
+        DDSCAPS_ZBUFFER | (IsHardwareD3DDeviceChosen() ? DDSCAPS_VIDEOMEMORY : DDSCAPS_SYSTEMMEMORY);
+    IDirectDrawSurface4* depth = nullptr;
+    HRESULT result = m_directDraw->CreateSurface(&description, &depth, nullptr);
+    if (FAILED(result))
+        throw cQVParamException("Failed to create Z buffer: %s", ResultCodeName(result));
+    result = m_backBuffer->AddAttachedSurface(depth);
+    if (FAILED(result)) {
+        depth->Release();
+        throw cQVParamException("Failed to attach Z buffer: %s", ResultCodeName(result));
+    }
+    m_depthBuffer = depth;
+}
+
+// The client area becomes width x height, and the window is centred on the
+// screen.
+void cQVDirectDrawWindow::CentreClientArea()
+{
+    HWND handle = GetWindowHandle();
+    RECT client;
+    RECT frame;
+    GetClientRect(handle, &client);
+    GetWindowRect(handle, &frame);
+    const int width = (frame.right - frame.left) + (Display().width - (client.right - client.left));
+    const int height = (frame.bottom - frame.top) + (Display().height - (client.bottom - client.top));
+    const int x = GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2;
+    const int y = GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2;
+    MoveWindow(handle, x, y, width, height, TRUE);
+}
+
+void cQVDirectDrawWindow::ClearDisplaySurfaces()
+{
+    const RECT all = {0, 0, Display().width, Display().height};
+    DDBLTFX effects = {};
+    effects.dwSize = sizeof effects;
+    effects.dwFillColor = 0;
+    m_backBuffer->Blt(const_cast<RECT*>(&all), nullptr, nullptr, DDBLT_COLORFILL, &effects);
+    m_primary->Blt(const_cast<RECT*>(&all), nullptr, nullptr, DDBLT_COLORFILL, &effects);
+}
+
+void cQVDirectDrawWindow::AttachPalette()
+{
+    m_backBuffer->SetPalette(gPalette);
+    m_primary->SetPalette(gPalette);
+}
+
+void cQVDirectDrawWindow::FinishSetUp()
+{
+    DiscoverPixelFormat();
+    CreateRasterizer();
+}
+
+// The rasterizer made at the first set-up survives every later switch.
+void cQVDirectDrawWindow::CreateRasterizer()
+{
+    if (m_rasterizer)
+        return;
+    const int bits = GetBitsPerPixel();
+    if (bits == 8) {
+        m_rasterizer = new cQVSoftwareRasterizerT<unsigned char>;
+    } else if (IsSoftwareRequested()) {
+        if (bits == 16)
+            m_rasterizer = new cQVSoftwareRasterizerT<unsigned short>;
+        else if (bits == 32)
+            m_rasterizer = new cQVSoftwareRasterizerT<u32>;
+    }
+    if (!m_rasterizer)
+        return;
+    DriverTrace("Creating software rasterizer");
+    m_rasterizer->SetRenderTarget(this);
+}
+
+void cQVDirectDrawWindow::Destroy()
+{
+    if (gSoundDevice) {
+        sSoundDeviceExisted = true;
+        ReleaseAllSoundBuffers();
+        CloseSoundDevice();
+    }
+    cIQVWindowsWindow::Destroy();
+}
+
+void cQVDirectDrawWindow::Refresh()
+{
+    DrawCursor();
+    if (m_windowed)
+        PresentBlit();
+    else
+        PresentFlip();
+}
+
+void cQVDirectDrawWindow::RestoreDisplaySurfaces()
+{
+    RestoreSurface(m_primary);
+    RestoreSurface(m_backBuffer);
+    RestoreSurface(m_depthBuffer);
+}
+
+void cQVDirectDrawWindow::PresentFlip()
+{
+    HRESULT result = m_primary->Flip(nullptr, DDFLIP_WAIT);
+    if (SUCCEEDED(result))
+        return;
+    RestoreDisplaySurfaces();
+    result = m_primary->Flip(nullptr, DDFLIP_WAIT);
+    if (FAILED(result)) {
+        DriverTrace("Refresh(flip) - %s", ResultCodeName(result));
+        throw cQVParamException("Refresh(flip): %s", ResultCodeName(result));
+    }
+}
+
+// The back buffer fills the client area, wherever the window's frame puts it.
+void cQVDirectDrawWindow::PresentBlit()
+{
+    const POINT origin = ClientOrigin();
+    RECT destination = {origin.x, origin.y, origin.x + Display().width, origin.y + Display().height};
+    RECT source = {0, 0, Display().width, Display().height};
+    DDBLTFX effects = {};
+    effects.dwSize = sizeof effects;
+    effects.dwROP = SRCCOPY;
+    const HRESULT result = m_primary->Blt(&destination, m_backBuffer, &source, DDBLT_ROP | DDBLT_WAIT, &effects);
+    if (FAILED(result)) {
+        DriverTrace("Refresh(blt) - %s", ResultCodeName(result));
+        throw cQVParamException("Refresh(blit): %s", ResultCodeName(result));
+    }
+}
+
+POINT cQVDirectDrawWindow::ClientOrigin() const
+{
+    POINT origin = {0, 0};
+    ClientToScreen(GetWindowHandle(), &origin);
+    return origin;
+}
+
+void* cQVDirectDrawWindow::Lock()
+{
+    if (!m_backBuffer)
+        return nullptr;
+    DDSURFACEDESC2 description;
+    const HRESULT result = LockRetrying(m_backBuffer, description, DDLOCK_WAIT, [this] {
+        RestoreSurface(m_primary);
+        RestoreSurface(m_backBuffer);
+    });
+    if (FAILED(result))
+        throw cQVParamException("Render target restore lock %s", ResultCodeName(result));
+    m_lockedPitch = description.lPitch;
+    return description.lpSurface;
+}
+
+void cQVDirectDrawWindow::Unlock()
+{
+    if (m_backBuffer)
+        UnlockSurface(m_backBuffer);
+}
