@@ -13,6 +13,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 libz-mingw-w64-dev
     wine wine32:i386 xvfb xdotool imagemagick x11-utils
+    # Wine's Direct3D and OpenGL run on 32-bit Mesa (llvmpipe).
+    libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
 )
 
 missing=()
