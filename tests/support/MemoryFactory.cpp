@@ -2,6 +2,7 @@
 
 cIQVDataStream* cMemoryFactory::CreateDataStream()
 {
+    ++m_streamsMade;
     ++m_liveStreams;
     return new cMemoryStream(m_files);
 }

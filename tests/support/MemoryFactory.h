@@ -39,6 +39,8 @@ public:
     void GetDisplayFormat(int*) override {}
 
     sMemoryFiles m_files;
+    // Streams made so far: how often a reader went to its file.
+    int m_streamsMade = 0;
     // Streams made and not yet destroyed: a reader must leave none behind.
     int m_liveStreams = 0;
     // Streams destroyed while still open: a reader must close what it opens.
