@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/3d/QVPipeline.h"
+#include "tests/framework/3d/SixStageClipper.h"
 
 namespace {
 
@@ -21,24 +22,6 @@ cQVVertex At(float x, float y, float z, u32 colour = 0xFF808080)
 bool SameBits(const cQVVertex& a, const cQVVertex& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// The clipper as six plain stages in a row, each result checked: what the
-// fast path of ClipPolygon must reproduce exactly.
-int SixStages(const cQVPipeline& p, const cQVVertex* in, cQVVertex* out, int count)
-{
-    static cQVVertex a[kBuffer], b[kBuffer];
-    if ((count = p.ClipNear(in, a, count)) < 3)
-        return count;
-    if ((count = p.ClipFar(a, b, count)) < 3)
-        return count;
-    if ((count = p.ClipPlane(b, a, count, p.leftPlane)) < 3)
-        return count;
-    if ((count = p.ClipPlane(a, b, count, p.rightPlane)) < 3)
-        return count;
-    if ((count = p.ClipPlane(b, a, count, p.bottomPlane)) < 3)
-        return count;
-    return p.ClipPlane(a, out, count, p.topPlane);
 }
 
 class Clipper : public ::testing::Test
@@ -201,7 +184,7 @@ TEST_F(Clipper, FastPathMatchesTheSixStagesExactly)
         m_out.fill(kSentinel);
         expected.fill(kSentinel);
         const int fast = m_pipeline.ClipPolygon(polygon.data(), m_out.data(), count, kBuffer);
-        const int slow = SixStages(m_pipeline, polygon.data(), expected.data(), count);
+        const int slow = ClipBySixStages(m_pipeline, polygon.data(), expected.data(), count);
         ASSERT_EQ(slow, fast) << "round " << round;
         const int written = slow >= 3 ? slow : 0;
         for (int i = 0; i < kBuffer; ++i)
