@@ -81,5 +81,6 @@ public:
 private:
     struct sTravel;
     bool EnterSector(sTravel& travel);
+    sGridCell Destination(const sTravel& travel, bool warpMove, int& hours);
     sGridCell Arrival(int qx, int qy) const;
 };

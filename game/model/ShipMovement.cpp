@@ -114,6 +114,23 @@ bool cPlayerShip::EnterSector(sTravel& travel)
     return false;
 }
 
+// Where the ship ends up after the walk, and the hours it took: warp lands
+// on an empty sector of the quadrant reached; impulse stays on the last
+// sector unless it left the quadrant, then it lands next door.
+sGridCell cPlayerShip::Destination(const sTravel& travel, bool warpMove, int& hours)
+{
+    const sGridCell final = Truncate(travel.x, travel.y);
+    if (warpMove) {
+        hours = 10 * travel.count;
+        return Arrival(final.x % 8, final.y % 8);
+    }
+    hours = travel.count;
+    if (final.x / 8 == travel.start.x && final.y / 8 == travel.start.y)
+        return final;
+    path.pop_back();
+    return Arrival(final.x / 8, final.y / 8);
+}
+
 void cPlayerShip::Move(int quadrants, int sectors)
 {
     if (MoveCost(quadrants, sectors) > energy)
@@ -143,23 +160,10 @@ void cPlayerShip::Move(int quadrants, int sectors)
             break;
     }
 
-    const sGridCell final = Truncate(travel.x, travel.y);
-    sGridCell position;
-    int hours;
-    if (warpMove) {
-        position = Arrival(final.x % 8, final.y % 8);
-        hours = 10 * travel.count;
-    } else {
-        hours = travel.count;
-        position = final;
-        if (final.x / 8 != travel.start.x || final.y / 8 != travel.start.y) {
-            path.pop_back();
-            position = Arrival(final.x / 8, final.y / 8);
-        }
-    }
-    // A warp path holds only the destination.
+    int hours = 0;
+    const sGridCell position = Destination(travel, warpMove, hours);
+    // The ship travels there cell by cell; a warp path holds only the destination.
     path.push_back(sGridCell{position.x % 64, position.y % 64});
-
     energy -= MoveCost(quadrants, travel.charged);
     if (energy < 0)
         energy = 0;
