@@ -107,6 +107,8 @@ TEST_P(Archive, DamagedArchivesAreRefused)
         {"member size past the image", [&] { tBytes i = image; SetU32(i, firstSize, 0x1000); return MakeArchiveFile(i); }},
         {"member size of 4 GiB", [&] { tBytes i = image; SetU32(i, firstSize, 0xffffffffu); return MakeArchiveFile(i); }},
         {"member offset past the image", [&] { tBytes i = image; SetU32(i, firstSize + 4, 0x100000); return MakeArchiveFile(i); }},
+        {"member in the stated size but past what inflates",
+         [&] { tBytes i = image; SetU32(i, firstSize, 0x100); return MakeArchiveFile(i, static_cast<unsigned>(i.size()) + 0x200); }},
         {"directory cut inside an entry", [&] { tBytes i(image.begin(), image.begin() + firstSize + 2); return MakeArchiveFile(i); }},
     };
     for (const sCase& c : cases) {
