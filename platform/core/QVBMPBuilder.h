@@ -39,7 +39,6 @@ private:
     void FillPalette(const sImage& image, cIQVGraphicSurface& surface);
     void CheckDisplayDepth(const sImage& image);
     void Convert(const sImage& image, cIQVGraphicSurface& surface);
-    [[noreturn]] void Refuse(const char* problem);
 
     std::string m_name;
 };
