@@ -13,8 +13,8 @@ float At(const float m[16], int row, int col)
     return m[4 * col + row];
 }
 
-} // namespace
-
+// The rotation matrix of a quaternion (w, x, y, z) taken as it is, written
+// into the upper 3 x 3 of m; the other elements are left alone.
 void QuaternionToRotation(const float q[4], float m[16])
 {
     const float w = q[0], x = q[1], y = q[2], z = q[3];
@@ -28,6 +28,8 @@ void QuaternionToRotation(const float q[4], float m[16])
     m[9] = 2 * (y * z - w * x);
     m[10] = 1 - 2 * x * x - 2 * y * y;
 }
+
+} // namespace
 
 cQVTransform::cQVTransform()
 {

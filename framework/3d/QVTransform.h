@@ -43,7 +43,3 @@ private:
     bool m_quaternionNewer;
     bool m_matrixNewer;
 };
-
-// The rotation matrix of a quaternion (w, x, y, z) taken as it is, written
-// into the upper 3 x 3 of m; the other elements are left alone.
-void QuaternionToRotation(const float q[4], float m[16]);

@@ -89,6 +89,18 @@ TEST_P(Lighting, PointLightIsAttenuatedByDistance)
     EXPECT_EQ(MakeColor(0, 0, 0, 0), Light(Normal(0, 0, -1)));
 }
 
+TEST_P(Lighting, ADefaultLightMadeAPointLightIsNotAttenuated)
+{
+    const u32 white = MakeColor(255, 255, 255, 255);
+    SetMaterial(0, white, 0, 0);
+    cQVLight light;
+    light.SetType(cQVLight::kPoint);
+    light.SetPosition(cQVVector(0, 0, -100));
+    light.SetColors(white, 0);
+    m_scene.GetLights().push_back(light);
+    EXPECT_EQ(MakeColor(254, 254, 254, 254), Light(Normal(0, 0, 1)));
+}
+
 TEST_P(Lighting, SpecularCountsWhereDiffuseDoesNot)
 {
     const u32 white = MakeColor(255, 255, 255, 255);
