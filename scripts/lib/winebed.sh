@@ -1,0 +1,196 @@
+# The Wine test bed, sourced by wine-run, scripts/test and scripts/play.
+#
+# Wine runs in a private prefix inside the Windows build tree, made once by
+# wineboot with the crash dialog switched off. Programs run in a session of
+# their own, so that a run that hangs is ended together with every process it
+# started, and with nothing else: Wine's shared services (wineserver,
+# services.exe, explorer.exe, ...) each start their own session.
+
+winebed_build_dir() {
+    # The Windows build tree that holds PATH, found by its CMakeCache.txt.
+    local dir
+    dir="$(cd "$1" && pwd)"
+    while [ "$dir" != / ]; do
+        if [ -f "$dir/CMakeCache.txt" ]; then
+            echo "$dir"
+            return 0
+        fi
+        dir="$(dirname "$dir")"
+    done
+    return 1
+}
+
+winebed_windows_path() {
+    # Wine's drive Z: is the Unix root.
+    local path="$1"
+    echo "Z:${path//\//\\}"
+}
+
+winebed_env() {
+    # Exports Wine's environment for the Windows build tree $1.
+    export WINEPREFIX="${CORVANE_WINEPREFIX:-$1/wineprefix}"
+    # No Mono or Gecko installer dialogs on a new prefix.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEDEBUG="${CORVANE_WINEDEBUG:--all}"
+}
+
+winebed_session_members() {
+    # Every live process in the session led by $1 (zombies have already
+    # ended; Wine's double fork leaves some for init to reap).
+    local stat line fields
+    for stat in /proc/[0-9]*/stat; do
+        read -r line 2>/dev/null <"$stat" || continue
+        # The fields after the command name: state, ppid, pgrp, session, ...
+        fields=(${line##*) })
+        if [ "${fields[3]}" = "$1" ] && [ "${fields[0]}" != Z ]; then
+            stat="${stat#/proc/}"
+            echo "${stat%/stat}"
+        fi
+    done
+}
+
+winebed_end_session() {
+    # Ends the processes of the session led by $1, by their ids: a polite
+    # TERM first, KILL for those still there after three seconds. Prints the
+    # ids it ended.
+    local pids try
+    pids="$(winebed_session_members "$1")"
+    [ -n "$pids" ] || return 0
+    kill -TERM $pids 2>/dev/null || true
+    for try in $(seq 30); do
+        [ -n "$(winebed_session_members "$1")" ] || break
+        sleep 0.1
+    done
+    local left
+    left="$(winebed_session_members "$1")"
+    [ -z "$left" ] || kill -KILL $left 2>/dev/null || true
+    echo $pids
+}
+
+winebed_run() {
+    # winebed_run SECONDS COMMAND...: runs COMMAND in a session of its own and
+    # returns its exit code. After SECONDS the session is ended and the code is
+    # 124. Processes that the command leaves behind are ended as well.
+    local limit="$1"
+    shift
+    local flag
+    flag="$(mktemp)"
+    setsid "$@" &
+    local leader=$!
+    (
+        trap 'kill $sleeper 2>/dev/null; exit 0' TERM
+        sleep "$limit" &
+        sleeper=$!
+        wait $sleeper
+        # From here on the session is ended whatever happens to the leader.
+        trap '' TERM
+        echo timeout >"$flag"
+        winebed_end_session "$leader" >"$flag.pids"
+    ) &
+    local watchdog=$!
+    local saved_traps
+    saved_traps="$(trap -p TERM INT HUP)"
+    trap 'winebed_end_session "$leader" >/dev/null; kill $watchdog 2>/dev/null; rm -f "$flag" "$flag.pids"; exit 143' TERM INT HUP
+    local code=0
+    wait "$leader" || code=$?
+    kill "$watchdog" 2>/dev/null || true
+    wait "$watchdog" 2>/dev/null || true
+    trap - TERM INT HUP
+    eval "$saved_traps"
+    if [ -s "$flag" ]; then
+        echo "wine-bed: $1 still running after $limit s; ended processes $(cat "$flag.pids")" >&2
+        code=124
+    else
+        local leftover
+        leftover="$(winebed_end_session "$leader")"
+        [ -z "$leftover" ] || echo "wine-bed: $1 left processes behind; ended $leftover" >&2
+    fi
+    rm -f "$flag" "$flag.pids"
+    return $code
+}
+
+winebed_prefix() {
+    # Makes the prefix once. Several tests may start at the same moment: the
+    # first makes it under the lock, the others wait for it.
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    local lock
+    exec {lock}>"$WINEPREFIX.lock"
+    flock "$lock"
+    if [ ! -e "$WINEPREFIX/.corvane-ready" ]; then
+        echo "wine-bed: making the Wine prefix $WINEPREFIX" >&2
+        rm -rf "$WINEPREFIX"
+        winebed_run 600 wine wineboot --init >/dev/null 2>&1 &&
+            winebed_run 120 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 &&
+            # The registry reaches its files when the server ends.
+            winebed_run 120 wineserver -w &&
+            touch "$WINEPREFIX/.corvane-ready" ||
+            { echo "wine-bed: could not make the Wine prefix $WINEPREFIX" >&2; exec {lock}>&-; return 1; }
+    fi
+    exec {lock}>&-
+}
+
+winebed_free_display() {
+    # The first display number from 90 up that has neither a lock nor a socket.
+    local n=90
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
+        n=$((n + 1))
+    done
+    echo "$n"
+}
+
+winebed_start_xvfb() {
+    # Starts Xvfb at depth 16 (DirectDraw then sees the 5-6-5 desktop the
+    # drivers expect) and exports DISPLAY. Sets WINEBED_XVFB_PID.
+    local n tries
+    for tries in 1 2 3 4 5; do
+        n="$(winebed_free_display)"
+        Xvfb ":$n" -screen 0 1024x768x16 -nolisten tcp >/dev/null 2>&1 &
+        WINEBED_XVFB_PID=$!
+        for _ in $(seq 50); do
+            if [ -e "/tmp/.X11-unix/X$n" ]; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            kill -0 "$WINEBED_XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        # Another server took the number first, or this one did not come up.
+        kill "$WINEBED_XVFB_PID" 2>/dev/null || true
+        wait "$WINEBED_XVFB_PID" 2>/dev/null || true
+    done
+    echo "wine-bed: Xvfb did not start" >&2
+    return 1
+}
+
+winebed_stop_xvfb() {
+    [ -n "${WINEBED_XVFB_PID:-}" ] || return 0
+    kill "$WINEBED_XVFB_PID" 2>/dev/null || true
+    wait "$WINEBED_XVFB_PID" 2>/dev/null || true
+    WINEBED_XVFB_PID=
+}
+
+winebed_start_sound() {
+    # A PulseAudio server with a null sink, private to this run, so that
+    # DirectSound finds a device under Wine and what is played can be recorded
+    # from "null.monitor" (parec -d null.monitor). Exports XDG_RUNTIME_DIR and
+    # PULSE_SERVER. Sets WINEBED_PULSE_DIR. Without pulseaudio, sound stays off.
+    command -v pulseaudio >/dev/null || return 0
+    WINEBED_PULSE_DIR="$(mktemp -d /tmp/corvane-pulse.XXXXXX)"
+    chmod 700 "$WINEBED_PULSE_DIR"
+    export XDG_RUNTIME_DIR="$WINEBED_PULSE_DIR"
+    export PULSE_SERVER="unix:$WINEBED_PULSE_DIR/pulse/native"
+    if ! pulseaudio -D --exit-idle-time=-1 --disallow-exit --load=module-null-sink \
+        --log-target=file:"$WINEBED_PULSE_DIR/pulse.log" 2>/dev/null; then
+        echo "wine-bed: PulseAudio did not start; sounds stay silent" >&2
+        return 0
+    fi
+}
+
+winebed_stop_sound() {
+    [ -n "${WINEBED_PULSE_DIR:-}" ] || return 0
+    local pid
+    pid="$(cat "$WINEBED_PULSE_DIR/pulse/pid" 2>/dev/null || true)"
+    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    rm -rf "$WINEBED_PULSE_DIR"
+    WINEBED_PULSE_DIR=
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The Wine bed's own test: exit codes pass through wine-run, msgbox.exe reads
+# and presses a message box of a program started from a given folder, and a
+# run that hangs is ended after its time together with the child process it
+# started, and wine-run reports 124.
+#
+#   selftest.sh WINE_RUN TEST_BIN_DIR
+set -uo pipefail
+
+wine_run="$1"
+bin="$2"
+mark="bedcheck$$x$RANDOM"
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+check_exit_code() {
+    local code=0
+    "$wine_run" "$bin/bedprobe.exe" exit 7 || code=$?
+    [ "$code" -eq 7 ] || fail "exit code 7 came back as $code"
+}
+
+check_message_box() {
+    local windir="Z:${bin//\//\\}"
+    "$wine_run" "$bin/bedprobe.exe" box "Box $mark" "The bed reads this." &
+    local probe=$!
+    local text code=0
+    text="$("$wine_run" "$bin/msgbox.exe" "Box $mark" -from "$windir" -wait 60)" || code=$?
+    [ "$code" -eq 0 ] || fail "msgbox.exe ended with $code"
+    [ "$text" = "The bed reads this." ] || fail "msgbox.exe read \"$text\""
+    code=0
+    wait "$probe" || code=$?
+    [ "$code" -eq 3 ] || fail "the box was not closed by the press (probe ended with $code)"
+}
+
+check_timeout() {
+    local code=0 started=$SECONDS
+    CORVANE_TEST_TIMEOUT=15 "$wine_run" "$bin/bedprobe.exe" hang "$mark" || code=$?
+    [ "$code" -eq 124 ] || fail "a hanging run ended with $code, not 124"
+    [ $((SECONDS - started)) -lt 40 ] || fail "a hanging run took $((SECONDS - started)) s to end"
+    if pgrep -f "bedprobe.exe (hang|sleep) $mark" >/dev/null; then
+        fail "processes of the hanging run are still there: $(pgrep -f "bedprobe.exe (hang|sleep) $mark" | tr '\n' ' ')"
+    fi
+}
+
+check_exit_code
+check_message_box
+check_timeout
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "wine bed: exit codes, message boxes and timeouts work"
