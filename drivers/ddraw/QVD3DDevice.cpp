@@ -1,6 +1,8 @@
 #include "drivers/ddraw/QVD3DDevice.h"
 
+#include "drivers/ddraw/IQVD3DDevice.h"
 #include "drivers/ddraw/QVD3DDeviceChoice.h"
+#include "drivers/ddraw/QVD3DRasterizer.h"
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "framework/app/IQVApplication.h"
@@ -12,8 +14,66 @@ IDirect3DDevice3* gD3DDevice = nullptr;
 IDirect3DViewport3* gD3DViewport = nullptr;
 sAlphaTextureFormat gAlphaTextureFormat = {};
 
+// The rasterizer names device states and values by Direct3D's own numbers.
+constexpr bool Same(long ours, long direct3d)
+{
+    return ours == direct3d;
+}
+
+static_assert(Same(kD3DTexturePerspective, D3DRENDERSTATE_TEXTUREPERSPECTIVE), "");
+static_assert(Same(kD3DZEnable, D3DRENDERSTATE_ZENABLE), "");
+static_assert(Same(kD3DShadeMode, D3DRENDERSTATE_SHADEMODE), "");
+static_assert(Same(kD3DZWriteEnable, D3DRENDERSTATE_ZWRITEENABLE), "");
+static_assert(Same(kD3DSrcBlend, D3DRENDERSTATE_SRCBLEND), "");
+static_assert(Same(kD3DDestBlend, D3DRENDERSTATE_DESTBLEND), "");
+static_assert(Same(kD3DTextureMapBlend, D3DRENDERSTATE_TEXTUREMAPBLEND), "");
+static_assert(Same(kD3DCullMode, D3DRENDERSTATE_CULLMODE), "");
+static_assert(Same(kD3DAlphaBlendEnable, D3DRENDERSTATE_ALPHABLENDENABLE), "");
+static_assert(Same(kD3DColorKeyEnable, D3DRENDERSTATE_COLORKEYENABLE), "");
+static_assert(Same(kD3DStageColorOp, D3DTSS_COLOROP), "");
+static_assert(Same(kD3DStageMagFilter, D3DTSS_MAGFILTER), "");
+static_assert(Same(kD3DStageMinFilter, D3DTSS_MINFILTER), "");
+static_assert(Same(kD3DTrue, TRUE) && Same(kD3DFalse, FALSE), "");
+static_assert(Same(kD3DShadeFlat, D3DSHADE_FLAT) && Same(kD3DShadeGouraud, D3DSHADE_GOURAUD), "");
+static_assert(Same(kD3DBlendSrcAlpha, D3DBLEND_SRCALPHA) && Same(kD3DBlendInvSrcAlpha, D3DBLEND_INVSRCALPHA), "");
+static_assert(Same(kD3DTextureBlendDecal, D3DTBLEND_DECAL) && Same(kD3DTextureBlendAdd, D3DTBLEND_ADD), "");
+static_assert(Same(kD3DTextureBlendModulate, D3DTBLEND_MODULATE), "");
+static_assert(Same(kD3DTextureBlendModulateAlpha, D3DTBLEND_MODULATEALPHA), "");
+static_assert(Same(kD3DCullNone, D3DCULL_NONE) && Same(kD3DOpSelectArg1, D3DTOP_SELECTARG1), "");
+static_assert(Same(kD3DFilterPoint, D3DTFG_POINT) && Same(kD3DFilterPoint, D3DTFN_POINT), "");
+static_assert(Same(kD3DFilterLinear, D3DTFG_LINEAR) && Same(kD3DFilterLinear, D3DTFN_LINEAR), "");
+static_assert(Same(kD3DLineList, D3DPT_LINELIST) && Same(kD3DTriangleList, D3DPT_TRIANGLELIST), "");
+static_assert(Same(kD3DTriangleFan, D3DPT_TRIANGLEFAN), "");
+static_assert(sizeof(sD3DTLVertex) == sizeof(D3DTLVERTEX), "");
+
 namespace {
 
+// The rasterizer's view of the device: stage 0, transformed-and-lit vertices.
+class cQVDrawingDevice : public cIQVD3DDevice
+{
+public:
+    int SetRenderState(int state, u32 value) override
+    {
+        return gD3DDevice->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+    }
+    int SetStageState(int state, u32 value) override
+    {
+        return gD3DDevice->SetTextureStageState(0, static_cast<D3DTEXTURESTAGESTATETYPE>(state), value);
+    }
+    int SetTexture(void* texture) override
+    {
+        return gD3DDevice->SetTexture(0, static_cast<IDirect3DTexture2*>(texture));
+    }
+    int BeginScene() override { return gD3DDevice->BeginScene(); }
+    int EndScene() override { return gD3DDevice->EndScene(); }
+    int DrawPrimitive(int primitive, const sD3DTLVertex* vertices, int count) override
+    {
+        return gD3DDevice->DrawPrimitive(static_cast<D3DPRIMITIVETYPE>(primitive), D3DFVF_TLVERTEX,
+                                         const_cast<sD3DTLVertex*>(vertices), count, D3DDP_WAIT | D3DDP_DONOTLIGHT);
+    }
+};
+
+cQVDrawingDevice sDrawingDevice;
 GUID sChosenDevice = {};
 bool sDeviceExisted = false;
 
@@ -27,7 +87,9 @@ HRESULT CALLBACK EnumZBufferFormatsCallback(DDPIXELFORMAT* format, void* context
 
 HRESULT CALLBACK EnumTextureFormatsCallback(DDPIXELFORMAT* format, void*)
 {
-    if (format->dwFlags & DDPF_ALPHAPIXELS) {
+    // Only RGB layouts with alpha: texture uploads convert into any of them.
+    const DWORD wanted = DDPF_RGB | DDPF_ALPHAPIXELS;
+    if ((format->dwFlags & wanted) == wanted) {
         const int bits = CountBits(format->dwRGBAlphaBitMask);
         if (bits > gAlphaTextureFormat.bits) {
             gAlphaTextureFormat.format = *format;
@@ -138,8 +200,11 @@ void MakeD3DDevice(cQVDirectDrawWindow* window)
 {
     if (!window || !gDirect3D)
         return;
-    Check(gDirect3D->CreateDevice(sChosenDevice, window->GetBackBuffer(), &gD3DDevice, nullptr),
+    ReleaseD3DDevice();
+    IDirect3DDevice3* device = nullptr;
+    Check(gDirect3D->CreateDevice(sChosenDevice, window->GetBackBuffer(), &device, nullptr),
           "MakeD3DDevice CreateDevice %s");
+    gD3DDevice = device;
     sDeviceExisted = true;
     MakeViewport();
     SetInitialStates();
@@ -148,6 +213,7 @@ void MakeD3DDevice(cQVDirectDrawWindow* window)
 
 void ReleaseD3DDevice()
 {
+    AttachD3DRasterizer(nullptr);
     if (gD3DViewport) {
         if (gD3DDevice)
             gD3DDevice->DeleteViewport(gD3DViewport);
@@ -164,4 +230,11 @@ void RestoreD3D(cQVDirectDrawWindow* window)
 {
     if (sDeviceExisted)
         MakeD3DDevice(window);
+    RestoreD3DTextures();
+    AttachD3DRasterizer(GetD3DDevice());
+}
+
+cIQVD3DDevice* GetD3DDevice()
+{
+    return gD3DDevice ? &sDrawingDevice : nullptr;
 }

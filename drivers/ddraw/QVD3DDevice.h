@@ -4,6 +4,7 @@
 // buffer, released before every new set-up and made again after it.
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 
+class cIQVD3DDevice;
 class cQVDirectDrawWindow;
 
 extern IDirect3DDevice3* gD3DDevice;
@@ -35,8 +36,13 @@ void MakeD3DDevice(cQVDirectDrawWindow* window);
 // Releases the device and its viewport; the driver remembers that one
 // existed, so that RestoreD3D makes it again.
 void ReleaseD3DDevice();
-// After a new set-up: a new device when one has existed before.
+// After a new set-up: a new device when one has existed before; then every
+// texture shows its copy in memory again and the rasterizer gives its stored
+// states to the device.
 void RestoreD3D(cQVDirectDrawWindow* window);
+
+// The device as the rasterizer draws on it, or null while there is none.
+cIQVD3DDevice* GetD3DDevice();
 
 int CountBits(DWORD mask);
 int LowestSetBit(DWORD mask);

@@ -1,6 +1,7 @@
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 
 #include "drivers/ddraw/QVD3DDevice.h"
+#include "drivers/ddraw/QVD3DRasterizer.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "drivers/ddraw/QVSoftwareRasterizer.h"
 #include "framework/app/IQVApplication.h"
@@ -323,10 +324,12 @@ void cQVDirectDrawWindow::CreateRasterizer()
             m_rasterizer = new cQVSoftwareRasterizerT<unsigned short>;
         else if (bits == 32)
             m_rasterizer = new cQVSoftwareRasterizerT<u32>;
+    } else {
+        m_rasterizer = new cQVD3DRasterizer;
     }
     if (!m_rasterizer)
         return;
-    DriverTrace("Creating software rasterizer");
+    DriverTrace(bits == 8 || IsSoftwareRequested() ? "Creating software rasterizer" : "Creating D3D rasterizer");
     m_rasterizer->SetRenderTarget(this);
 }
 
