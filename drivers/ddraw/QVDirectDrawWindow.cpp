@@ -36,6 +36,11 @@ const DisplayRecord& Display()
     return *GetDisplayRecord();
 }
 
+bool IsVideoMemoryMissing(HRESULT result)
+{
+    return result == DDERR_NODIRECTDRAWHW || result == DDERR_OUTOFVIDEOMEMORY;
+}
+
 bool IsSoftwareRequested()
 {
     return gDriverApplication->IsCommandSet("software");
@@ -203,6 +208,12 @@ void cQVDirectDrawWindow::CreateWindowedSurfaces()
     description.ddsCaps.dwCaps = DDSCAPS_VIDEOMEMORY | (NeedsDepthBuffer() ? DDSCAPS_3DDEVICE : 0);
     ApplyOffscreenPixelFormat(description);
     result = m_directDraw->CreateSurface(&description, &m_backBuffer, nullptr);
+    if (IsVideoMemoryMissing(result)) {
+        // A display driver without DirectDraw hardware keeps every surface in
+        // system memory; the back buffer works there too.
+        description.ddsCaps.dwCaps = (description.ddsCaps.dwCaps & ~DDSCAPS_VIDEOMEMORY) | DDSCAPS_SYSTEMMEMORY;
+        result = m_directDraw->CreateSurface(&description, &m_backBuffer, nullptr);
+    }
     if (FAILED(result))
         throw cQVParamException("Failed to create flipping surface: %s", ResultCodeName(result));
 }

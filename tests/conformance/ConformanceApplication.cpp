@@ -1,0 +1,240 @@
+#include "tests/conformance/ConformanceApplication.h"
+
+#include <cstdarg>
+
+#include "framework/app/QVClock.h"
+#include "framework/app/QVRunApplication.h"
+#include "platform/IQVPlatformWindow.h"
+#include "platform/win32/QVWindows.h"
+#include "tests/conformance/ConformanceReadback.h"
+
+namespace {
+
+const char* const kResultsFile = "conformance-results.txt";
+// How long the runner may take over a screenshot, and the program over
+// quitting after Escape.
+const unsigned kScreenshotWaitMs = 120000;
+const int kQuitWaitFrames = 200;
+
+BOOL CALLBACK TakeVisibleWindow(HWND handle, LPARAM context)
+{
+    if (!IsWindowVisible(handle))
+        return TRUE;
+    *reinterpret_cast<HWND*>(context) = handle;
+    return FALSE;
+}
+
+// The visible top-level window of this thread: the driver's window.
+HWND FindOwnWindow()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), TakeVisibleWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::string Format(const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+bool FileExists(const std::string& name)
+{
+    return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+} // namespace
+
+cQVApplication* CreateApplication()
+{
+    return new cConformanceApplication;
+}
+
+bool cConformanceApplication::Init()
+{
+    m_results = std::fopen(kResultsFile, "w");
+    if (!cQVApplication::Init())
+        return false;
+    // The software cursor would cover whatever lies under the pointer.
+    GetWindow()->SetCursorVisible(false);
+    m_scene.Load(*GetWindow());
+    PlanSteps();
+    Report(true, Format("driver started, display %s", IsCommandSet("window") ? "windowed" : "full screen"));
+    return true;
+}
+
+void cConformanceApplication::PlanSteps()
+{
+    const bool screenshots = IsCommandSet("shots");
+    m_steps.push_back(kCheck);
+    if (screenshots)
+        m_steps.push_back(kAwaitScreenshot);
+    if (IsCommandSet("switch")) {
+        for (int i = 0; i < 2; ++i) {
+            m_steps.push_back(kSwitchMode);
+            m_steps.push_back(kCheck);
+            if (screenshots)
+                m_steps.push_back(kAwaitScreenshot);
+        }
+    }
+    if (IsCommandSet("frames"))
+        m_steps.push_back(kPerformance);
+    m_steps.push_back(kEscape);
+    m_steps.push_back(kAwaitQuit);
+}
+
+void cConformanceApplication::Frame()
+{
+    if (m_current >= m_steps.size())
+        return;
+    if (m_stepFrames == 0)
+        m_stepStart = GetMilliseconds();
+    ++m_stepFrames;
+    if (RunStep(m_steps[m_current])) {
+        ++m_current;
+        m_stepFrames = 0;
+    }
+}
+
+bool cConformanceApplication::RunStep(eStep step)
+{
+    switch (step) {
+    case kCheck: return CheckCanonical();
+    case kAwaitScreenshot: return AwaitScreenshot();
+    case kSwitchMode:
+        // Alt+Enter as the window receives it; the next pump handles it.
+        PostMessageA(FindOwnWindow(), WM_SYSKEYUP, VK_RETURN, 0xE01C0001);
+        Report(true, "Alt+Enter sent");
+        return true;
+    case kPerformance: return MeasurePerformance();
+    case kEscape:
+        GetWindow()->Blackout();
+        GetWindow()->Refresh();
+        PostMessageA(FindOwnWindow(), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+        return true;
+    case kAwaitQuit: return AwaitQuit();
+    }
+    return true;
+}
+
+bool cConformanceApplication::CheckCanonical()
+{
+    cIQVPlatformWindow& window = *GetWindow();
+    ++m_checks;
+    m_scene.DrawCanonical(window);
+    cConformanceReadback readback;
+    const bool captured = readback.Capture(window);
+    Report(captured, Format("check %d: back buffer read through Lock", m_checks));
+    if (captured) {
+        for (const sCheckPoint& point : m_scene.CanonicalPoints()) {
+            const sRgb expected = readback.Quantize(point.colour);
+            const sRgb got = readback.At(point.x, point.y);
+            Report(got == expected, Format("check %d: %s at (%d, %d): expected (%d, %d, %d), got (%d, %d, %d)",
+                                           m_checks, point.name, point.x, point.y, expected.r, expected.g,
+                                           expected.b, got.r, got.g, got.b));
+        }
+        const sTextArea text = m_scene.CanonicalText();
+        const sRgb colour = readback.Quantize(text.colour);
+        int pixels = 0;
+        for (int y = text.top; y < text.bottom; ++y)
+            for (int x = text.left; x < text.right; ++x)
+                pixels += readback.At(x, y) == colour;
+        Report(pixels >= text.minimumPixels,
+               Format("check %d: text left %d pixels of its colour (at least %d)", m_checks, pixels,
+                      text.minimumPixels));
+    }
+    window.Refresh();
+    return true;
+}
+
+// The runner reads the ready file, takes its screenshot of the root window
+// and answers with the shot file; meanwhile the same picture is presented
+// again every frame.
+bool cConformanceApplication::AwaitScreenshot()
+{
+    if (m_stepFrames == 1) {
+        ++m_screenshots;
+        WriteReadyFile();
+    }
+    m_scene.DrawCanonical(*GetWindow());
+    GetWindow()->Refresh();
+    if (FileExists(Format("conformance-shot-%d.txt", m_screenshots))) {
+        Report(true, Format("screenshot %d taken", m_screenshots));
+        return true;
+    }
+    if (GetMilliseconds() - m_stepStart > kScreenshotWaitMs) {
+        Report(false, Format("screenshot %d: the runner never answered", m_screenshots));
+        return true;
+    }
+    Sleep(20);
+    return false;
+}
+
+void cConformanceApplication::WriteReadyFile()
+{
+    POINT origin = {0, 0};
+    ClientToScreen(FindOwnWindow(), &origin);
+    const std::string name = Format("conformance-ready-%d.txt", m_screenshots);
+    const std::string partial = name + ".part";
+    std::FILE* file = std::fopen(partial.c_str(), "w");
+    if (!file)
+        return;
+    std::fprintf(file, "origin %ld %ld\n", origin.x, origin.y);
+    cConformanceReadback readback;
+    for (const sCheckPoint& point : m_scene.CanonicalPoints())
+        std::fprintf(file, "point %d %d %d %d %d %s\n", point.x, point.y, point.colour.r, point.colour.g,
+                     point.colour.b, point.name);
+    std::fclose(file);
+    MoveFileA(partial.c_str(), name.c_str());
+}
+
+bool cConformanceApplication::MeasurePerformance()
+{
+    const int frames = GetCommandInt("frames", 0) > 0 ? GetCommandInt("frames", 0) : 100;
+    m_scene.DrawPerformance(*GetWindow());
+    GetWindow()->Refresh();
+    if (m_stepFrames < frames)
+        return false;
+    const unsigned elapsed = GetMilliseconds() - m_stepStart;
+    Report(true, Format("performance: %d frames in %u ms, %.2f frames per second", frames, elapsed,
+                        elapsed ? frames * 1000.0 / elapsed : 0.0));
+    return true;
+}
+
+bool cConformanceApplication::AwaitQuit()
+{
+    GetWindow()->Blackout();
+    GetWindow()->Refresh();
+    if (m_stepFrames < kQuitWaitFrames)
+        return false;
+    Report(false, "Escape did not end the program");
+    Quit();
+    return true;
+}
+
+void cConformanceApplication::Report(bool passed, const std::string& text)
+{
+    if (!passed)
+        ++m_failures;
+    if (!m_results)
+        return;
+    std::fprintf(m_results, "%s %s\n", passed ? "PASS" : "FAIL", text.c_str());
+    std::fflush(m_results);
+}
+
+int cConformanceApplication::Shutdown()
+{
+    m_scene.Release(*GetWindow());
+    const int result = cQVApplication::Shutdown();
+    Report(true, "driver shut down");
+    if (m_results) {
+        std::fprintf(m_results, "DONE %d failures\n", m_failures);
+        std::fclose(m_results);
+        m_results = nullptr;
+    }
+    return result;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The test bed's own small application: it starts a driver like the game
+// does, then, frame by frame, draws the canonical pictures, reads the back
+// buffer back before presenting it and checks it; optionally waits while the
+// runner takes a screenshot, switches between window and full screen with
+// Alt+Enter and checks again, measures the performance picture, and ends
+// with Escape. Every result goes to "conformance-results.txt".
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "framework/app/QVApplication.h"
+#include "tests/conformance/ConformanceScene.h"
+
+class cConformanceApplication final : public cQVApplication
+{
+public:
+    bool Init() override;
+    void Frame() override;
+    int Shutdown() override;
+
+private:
+    enum eStep
+    {
+        kCheck,
+        kAwaitScreenshot,
+        kSwitchMode,
+        kPerformance,
+        kEscape,
+        kAwaitQuit
+    };
+
+    void PlanSteps();
+    bool RunStep(eStep step); // true when the step is done
+    bool CheckCanonical();
+    bool AwaitScreenshot();
+    bool MeasurePerformance();
+    bool AwaitQuit();
+    void Report(bool passed, const std::string& text);
+    void WriteReadyFile();
+
+    cConformanceScene m_scene;
+    std::vector<eStep> m_steps;
+    std::size_t m_current = 0;
+    int m_stepFrames = 0;
+    unsigned m_stepStart = 0;
+    int m_checks = 0;
+    int m_screenshots = 0;
+    int m_failures = 0;
+    std::FILE* m_results = nullptr;
+};

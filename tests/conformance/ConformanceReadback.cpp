@@ -1,0 +1,83 @@
+#include "tests/conformance/ConformanceReadback.h"
+
+#include <cstring>
+
+#include "framework/app/QVGlobals.h"
+#include "platform/IQVPlatformFactory.h"
+#include "platform/IQVPlatformWindow.h"
+
+namespace {
+
+enum
+{
+    kRedLoss = 0,
+    kRedShift = 1,
+    kGreenLoss = 2,
+    kGreenShift = 3,
+    kBlueLoss = 4,
+    kBlueShift = 5,
+    kPackedBlueShift = 9,
+    kPackedRedShift = 10,
+    kPackedGreenShift = 11,
+    kBitsPerPixel = 13,
+    kHeight = 14,
+    kPitch = 17,
+    kWidth = 18
+};
+
+int Channel(unsigned pixel, int shift, int loss)
+{
+    return static_cast<int>(((pixel >> shift) & (0xFFu >> loss)) << loss);
+}
+
+} // namespace
+
+bool cConformanceReadback::Capture(cIQVPlatformWindow& window)
+{
+    gPlatformFactory->GetDisplayFormat(m_format);
+    m_width = m_format[kWidth];
+    m_height = m_format[kHeight];
+    m_bitsPerPixel = m_format[kBitsPerPixel];
+    const int pitch = m_format[kPitch];
+    const unsigned char* pixels = static_cast<const unsigned char*>(window.Lock());
+    if (!pixels)
+        return false;
+    m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0);
+    for (int y = 0; y < m_height; ++y) {
+        const unsigned char* row = pixels + static_cast<std::size_t>(y) * pitch;
+        for (int x = 0; x < m_width; ++x) {
+            unsigned value = 0;
+            if (m_bitsPerPixel == 16) {
+                unsigned short p;
+                std::memcpy(&p, row + 2 * x, 2);
+                value = p;
+            } else {
+                std::memcpy(&value, row + 4 * x, 4);
+            }
+            m_pixels[static_cast<std::size_t>(y) * m_width + x] = value;
+        }
+    }
+    window.Unlock();
+    return true;
+}
+
+sRgb cConformanceReadback::At(int x, int y) const
+{
+    const unsigned pixel = m_pixels[static_cast<std::size_t>(y) * m_width + x];
+    if (m_bitsPerPixel == 16) {
+        return sRgb{Channel(pixel, m_format[kRedShift], m_format[kRedLoss]),
+                    Channel(pixel, m_format[kGreenShift], m_format[kGreenLoss]),
+                    Channel(pixel, m_format[kBlueShift], m_format[kBlueLoss])};
+    }
+    return sRgb{Channel(pixel, m_format[kPackedRedShift], 0), Channel(pixel, m_format[kPackedGreenShift], 0),
+                Channel(pixel, m_format[kPackedBlueShift], 0)};
+}
+
+sRgb cConformanceReadback::Quantize(sRgb colour) const
+{
+    if (m_bitsPerPixel != 16)
+        return colour;
+    return sRgb{(colour.r >> m_format[kRedLoss]) << m_format[kRedLoss],
+                (colour.g >> m_format[kGreenLoss]) << m_format[kGreenLoss],
+                (colour.b >> m_format[kBlueLoss]) << m_format[kBlueLoss]};
+}

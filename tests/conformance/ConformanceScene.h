@@ -1,0 +1,53 @@
+#pragma once
+// The canonical pictures of the test bed, drawn through a driver's window and
+// rasterizer: tiled or blitted surfaces with and without a colour key, filled
+// and framed rectangles, a line, text, a textured polygon, a rasterizer line
+// and a sprite; and the performance picture. Each drawing comes with the
+// colours it must leave at chosen points.
+#include <vector>
+
+#include "platform/IQVRasterizer.h"
+#include "tests/conformance/ConformancePictures.h"
+
+class cIQVPlatformWindow;
+class cIQVGraphicSurface;
+
+struct sCheckPoint
+{
+    const char* name;
+    int x, y;
+    sRgb colour;
+};
+
+// A rectangle in which the drawn text must have left at least some pixels
+// of its colour.
+struct sTextArea
+{
+    int left, top, right, bottom;
+    sRgb colour;
+    int minimumPixels;
+};
+
+class cConformanceScene
+{
+public:
+    void Load(cIQVPlatformWindow& window);
+    void Release(cIQVPlatformWindow& window);
+
+    void DrawCanonical(cIQVPlatformWindow& window);
+    std::vector<sCheckPoint> CanonicalPoints() const;
+    sTextArea CanonicalText() const;
+
+    // Tiled background, four panels, ten lines of text and 2000 textured
+    // triangles.
+    void DrawPerformance(cIQVPlatformWindow& window);
+
+private:
+    void DrawRasterized(cIQVRasterizer& rasterizer);
+
+    cIQVGraphicSurface* m_bars = nullptr;
+    cIQVGraphicSurface* m_keyed = nullptr;
+    cIQVGraphicSurface* m_panel = nullptr;
+    cIQVGraphicSurface* m_background = nullptr;
+    cIQVRasterizer::cIQVTexture* m_checker = nullptr;
+};

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# run-conformance.sh BUILD PROGRAM DATA DEPTH MODE [ARG...]
+#
+# Runs the conformance program under Wine on an Xvfb display of its own at
+# DEPTH bits (16 or 24), in a fresh folder holding the test bed's data
+# archive DATA. MODE "plain" runs it on the display itself, "desktop" inside a
+# Wine virtual desktop (where full screen can change the mode). While the
+# program waits, every screenshot it asks for is taken of the root window and
+# its check points are compared with what the display shows. Passes when the
+# program's results hold no failure and end with DONE.
+set -uo pipefail
+
+build="$1" program="$2" data="$3" depth="$4" mode="$5"
+shift 5
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../../scripts/lib/winebed.sh
+source "$here/../../scripts/lib/winebed.sh"
+
+run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-conformance.XXXXXX")"
+cp "$data" "$run/data.blb"
+
+start_display() {
+    local n
+    for _ in 1 2 3 4 5; do
+        n="$(winebed_free_display)"
+        Xvfb ":$n" -screen 0 "1024x768x$depth" -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 50); do
+            if [ -e "/tmp/.X11-unix/X$n" ]; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            kill -0 "$xvfb" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    done
+    echo "conformance: Xvfb did not start" >&2
+    exit 1
+}
+
+finish() {
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    rm -rf "$run"
+}
+trap finish EXIT
+
+start_display
+winebed_env "$build"
+# Wine's OpenGL does not load in this 32-bit world: DirectDraw runs on its
+# CPU renderer, without Direct3D.
+export WINE_D3D_CONFIG="${CORVANE_WINE_D3D_CONFIG:-renderer=no3d}"
+winebed_prefix || exit 1
+
+windows_program="$(winebed_windows_path "$program")"
+if [ "$mode" = desktop ]; then
+    command=(wine explorer /desktop=conformance,1024x768 "$windows_program" "$@")
+else
+    command=(wine "$windows_program" "$@")
+fi
+
+limit="${CORVANE_TEST_TIMEOUT:-600}"
+[ "$limit" -gt 20 ] && limit=$((limit - 10))
+(cd "$run" && winebed_run "$limit" "${command[@]}" >"$run/wine.log" 2>&1; echo $? >"$run/exit-code") &
+runner=$!
+
+# Answers the program's screenshot requests until it ends.
+shot=1
+screen_failures=0
+while kill -0 "$runner" 2>/dev/null; do
+    ready="$run/conformance-ready-$shot.txt"
+    if [ -e "$ready" ]; then
+        sleep 1 # let the picture reach the screen
+        if import -display "$DISPLAY" -window root -depth 8 "rgb:$run/root.rgb" 2>"$run/import.log"; then
+            python3 "$here/check-screenshot.py" "$run/root.rgb" 1024 768 "$ready" "$shot" >>"$run/screen.txt" ||
+                screen_failures=$((screen_failures + 1))
+        else
+            echo "FAIL screenshot $shot: import failed: $(cat "$run/import.log")" >>"$run/screen.txt"
+            screen_failures=$((screen_failures + 1))
+        fi
+        touch "$run/conformance-shot-$shot.txt"
+        shot=$((shot + 1))
+    fi
+    sleep 0.5
+done
+wait "$runner"
+
+results="$run/conformance-results.txt"
+cat "$results" 2>/dev/null
+cat "$run/screen.txt" 2>/dev/null
+code="$(cat "$run/exit-code" 2>/dev/null || echo 1)"
+passed=$(cat "$results" "$run/screen.txt" 2>/dev/null | grep -c '^PASS')
+failed=$(cat "$results" "$run/screen.txt" 2>/dev/null | grep -c '^FAIL')
+if ! grep -q '^DONE' "$results" 2>/dev/null; then
+    echo "FAIL the program did not finish (exit code $code); Wine said:"
+    tail -20 "$run/wine.log"
+    failed=$((failed + 1))
+fi
+if [ "$code" != 0 ]; then
+    echo "FAIL exit code $code"
+    failed=$((failed + 1))
+fi
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
