@@ -42,8 +42,6 @@ struct sShipValues
             return false;
         if (!InRange(Torpedoes(), 0, cPlayerShip::kFullTorpedoes))
             return false;
-        if (Condition() != 1 && Condition() != 2 && Condition() != 4)
-            return false;
         for (int i = 0; i < cPlayerShip::kSystemCount; ++i) {
             if (!InRange(System(i), 0, 100))
                 return false;

@@ -135,6 +135,22 @@ TEST_F(ShipRecordTest, ALongerShipRecordIsReadAsFarAsItsFields)
     EXPECT_EQ(30, m_ship.computer);
 }
 
+// The condition is set anew by every game tick and an unknown one shows the
+// first light, so a saved value outside 1, 2 and 4 is kept as it is.
+TEST_F(ShipRecordTest, AnyConditionIsKept)
+{
+    for (int condition : {0, 3, 77}) {
+        std::vector<int> values = ShipValues();
+        values[6] = condition;
+        tBytes bytes;
+        AppendIntRecord(bytes, "SDTA", values);
+        cPlayerShip ship;
+        EXPECT_TRUE(ReadFile(bytes, ship)) << condition;
+        EXPECT_EQ(condition, ship.condition);
+        EXPECT_EQ(40, ship.galaxyX);
+    }
+}
+
 // Nothing read from a file is trusted: a broken record is refused whole and
 // the ship keeps its values.
 TEST_F(ShipRecordTest, ABrokenShipRecordIsRefused)
@@ -147,7 +163,7 @@ TEST_F(ShipRecordTest, ABrokenShipRecordIsRefused)
     } cases[] = {
         {"galaxy x 64", 0, 64},  {"galaxy y -1", 1, -1},     {"energy 1000", 3, 1000},  {"energy -1", 3, -1},
         {"shields 1000", 4, 1000}, {"shields -5", 4, -5},   {"torpedoes 11", 5, 11},  {"torpedoes -1", 5, -1},
-        {"condition 3", 6, 3},   {"a system at 101", 8, 101}, {"a system at -1", 14, -1},
+        {"a system at 101", 8, 101}, {"a system at -1", 14, -1},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);
