@@ -111,6 +111,18 @@ TEST_F(ShipMovementTest, TheGalaxyWrapsAtItsEdges)
     ExpectPath({{8 * 4 + 7, 8 * 6 + 7}});
 }
 
+// Just west of column 0 the position wraps to a value that rounds up to 64
+// itself; the ship still lands in the galaxy's last column of quadrants.
+TEST_F(ShipMovementTest, AWrapThatRoundsToTheEdgeStaysInTheGalaxy)
+{
+    PlaceShip(0, 20);
+    m_ship.heading = 5.75958538f; // one unit of travel: (-0.500001, -0.866025)
+    cScriptedRandom random({3, 4});
+    m_ship.Move(0, 1);
+    ExpectPath({{8 * 7 + 3, 8 * 2 + 4}});
+    EXPECT_EQ(99, m_game.hoursLeft);
+}
+
 TEST_F(ShipMovementTest, ABlackHoleThrowsTheShipIntoAnotherQuadrant)
 {
     PlaceShip(17, 20);
