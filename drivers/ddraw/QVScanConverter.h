@@ -12,15 +12,19 @@
 #include "drivers/ddraw/QVPixelBuffer.h"
 #include "framework/3d/QVVertex.h"
 
-// A texture as the scan converter reads it: one pointer per row.
+// A texture as the scan converter reads it: one pointer per row, and the
+// texel value that triangles leave transparent while the texture is keyed.
 template <class tPixel>
 struct sQVTexelRowsT
 {
     tPixel* const* rows = nullptr;
     int width = 0;
     int height = 0;
+    bool keyed = false;
+    tPixel key = 0;
 
-    bool IsSet() const { return rows != nullptr && width > 0 && height > 0; }
+    // Sides beyond 32767 texels would not fit the 16.16 stepping.
+    bool IsSet() const { return rows != nullptr && width > 0 && height > 0 && width <= 32767 && height <= 32767; }
 };
 
 template <class tPixel>
@@ -214,6 +218,17 @@ void cQVScanConverterT<tPixel>::DrawSpan(int y, sSpanEnd left, sSpanEnd right)
     const int stepV = pixels > 1 ? static_cast<int>(dv) : 0;
     tPixel* out = m_target.Row(y) + x0 + inside.first;
     tPixel* const* rows = m_texture.rows;
+    if (m_texture.keyed) {
+        const tPixel key = m_texture.key;
+        for (int i = 0; i < pixels; ++i, ++out) {
+            const tPixel texel = rows[fv >> 16][fu >> 16];
+            if (texel != key)
+                *out = texel;
+            fu += stepU;
+            fv += stepV;
+        }
+        return;
+    }
     for (int i = 0; i < pixels; ++i) {
         *out++ = rows[fv >> 16][fu >> 16];
         fu += stepU;

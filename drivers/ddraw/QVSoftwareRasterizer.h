@@ -32,8 +32,9 @@ public:
         SoftwareTexture(int width, int height, int format);
         void* Lock() override { return m_texels.empty() ? nullptr : m_texels.data(); }
         void Unlock() override {}
-        // Colour 0 is always transparent in sprites and never in triangles.
-        void SetColorKey(bool, u32) override {}
+        // Colour 0 is always transparent in sprites; in triangles the
+        // texels of the key colour are, while the key is on.
+        void SetColorKey(bool on, u32 colour) override;
         int GetWidth() override { return m_width; }
         int GetHeight() override { return m_height; }
         int GetPitch() override { return m_width * static_cast<int>(sizeof(tPixel)); }
@@ -45,6 +46,8 @@ public:
         int m_width;
         int m_height;
         int m_format;
+        bool m_keyed = false;
+        tPixel m_key = 0;
         std::vector<tPixel> m_texels;
         std::vector<tPixel*> m_rows;
     };
@@ -90,6 +93,14 @@ cQVSoftwareRasterizerT<tPixel>::SoftwareTexture::SoftwareTexture(int width, int 
         m_rows[row] = m_texels.data() + static_cast<std::size_t>(row) * m_width;
 }
 
+// The key arrives as a packed colour; the texels hold display pixels.
+template <class tPixel>
+void cQVSoftwareRasterizerT<tPixel>::SoftwareTexture::SetColorKey(bool on, u32 colour)
+{
+    m_keyed = on;
+    m_key = sQVPixelTraitsT<tPixel>::LineColour(colour);
+}
+
 template <class tPixel>
 sQVTexelRowsT<tPixel> cQVSoftwareRasterizerT<tPixel>::SoftwareTexture::GetRows() const
 {
@@ -97,6 +108,8 @@ sQVTexelRowsT<tPixel> cQVSoftwareRasterizerT<tPixel>::SoftwareTexture::GetRows()
     rows.rows = m_rows.data();
     rows.width = m_width;
     rows.height = m_height;
+    rows.keyed = m_keyed;
+    rows.key = m_key;
     return rows;
 }
 
@@ -135,10 +148,14 @@ void cQVSoftwareRasterizerT<tPixel>::UnlockTarget()
     m_target->Unlock();
 }
 
+// The texture's key may have changed since it was set.
 template <class tPixel>
 void cQVSoftwareRasterizerT<tPixel>::BeginScene()
 {
     LockTarget();
+    SoftwareTexture* texture = static_cast<SoftwareTexture*>(GetCurrentState().texture);
+    if (texture)
+        m_scan.SetTexture(texture->GetRows());
 }
 
 template <class tPixel>

@@ -172,6 +172,25 @@ TEST_F(ScanConverterTest, TexelsOutsideTheTextureAreNeverRead)
     EXPECT_GT(canvas.CountSet(), 0);
 }
 
+TEST_F(ScanConverterTest, KeyedTextureLeavesKeyTexelsTransparentInTriangles)
+{
+    texture.rows[0][2] = 0;
+    sQVTexelRowsT<tPixel> keyed = texture.View();
+    keyed.keyed = true;
+    keyed.key = 0;
+    canvas.pixels.assign(canvas.pixels.size(), 77);
+    scan.SetTexture(keyed);
+    const cQVVertex v[3] = {At(0, 0, 0, 0), At(8, 0, 8, 0), At(0, 8, 0, 8)};
+    scan.DrawTriangle(v, 0);
+    EXPECT_EQ(77, canvas.At(2, 0)) << "the key texel leaves the target as it was";
+    EXPECT_EQ(sTexture::Texel(1, 0), canvas.At(1, 0));
+    EXPECT_EQ(sTexture::Texel(3, 0), canvas.At(3, 0));
+
+    scan.SetTexture(texture.View());
+    scan.DrawTriangle(v, 0);
+    EXPECT_EQ(0, canvas.At(2, 0)) << "unkeyed, the texel 0 is drawn like any other";
+}
+
 TEST_F(ScanConverterTest, NonFiniteAndAbsurdCoordinatesAreRefused)
 {
     const float bad[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),

@@ -204,6 +204,22 @@ TEST_F(SoftwareRasterizerTest, DestroyingTheCurrentTextureStopsDrawingFromIt)
     EXPECT_EQ(0, target.CountSet());
 }
 
+TEST_F(SoftwareRasterizerTest, KeySetOnTheTextureTakesEffectAtTheNextScene)
+{
+    cIQVRasterizer::cIQVTexture* keyed = MakeFilledTexture<unsigned short>(rasterizer, 8, 8, 0);
+    static_cast<unsigned short*>(keyed->Lock())[1] = 0x4321;
+    rasterizer.SetTexture(keyed);
+    keyed->SetColorKey(true, 0);
+    rasterizer.BeginScene();
+    rasterizer.SetPixel(0, 0, 0x7777);
+    const cQVVertex v[3] = {At(0, 0, 0, 0), At(8, 0, 8, 0), At(0, 8, 0, 8)};
+    rasterizer.DrawTriangle(v);
+    rasterizer.EndScene();
+    EXPECT_EQ(0x7777, target.At(0, 0)) << "a key texel is transparent";
+    EXPECT_EQ(0x4321, target.At(1, 0));
+    rasterizer.DestroyTexture(keyed);
+}
+
 TEST(SoftwareRasterizerDepths, LineColoursAndPixelValuesFollowThePixelSize)
 {
     Use565Display(8, 8);
