@@ -29,15 +29,19 @@ cTestWindow::~cTestWindow()
     Destroy();
 }
 
-void cTestWindow::Create(bool attach)
+void cTestWindow::Create(bool)
+{
+    CreateUnattached();
+    AttachWindowObject(m_created, this);
+}
+
+void cTestWindow::CreateUnattached()
 {
     RegisterTestClass();
-    m_created = CreateWindowExA(0, kClassName, "Quenvar Test Window", WS_OVERLAPPED | WS_VISIBLE, 40, 40, 320,
+    m_created = CreateWindowExA(0, kClassName, "Quenvar Test Window", WS_POPUP | WS_VISIBLE, 40, 40, 320,
                                 240, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!m_created)
         throw cQVParamException("CreateWindowExA failed");
-    if (attach)
-        AttachWindowObject(m_created, this);
 }
 
 void cTestWindow::Paint()

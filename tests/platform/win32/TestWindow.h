@@ -10,9 +10,12 @@ class cTestWindow : public cQVPlatformWindow
 public:
     ~cTestWindow() override;
 
-    // Makes a visible 320 x 240 window at (40, 40); attach false leaves the
-    // window object out of the window's user data.
-    void Create(bool attach) override;
+    // Makes a visible 320 x 240 pop-up window at (40, 40) (no frame, so its
+    // client area is the whole window), captioned "Quenvar Test Window", with
+    // this object attached, whatever windowed says.
+    void Create(bool windowed) override;
+    // The same window without the object in its user data.
+    void CreateUnattached();
     void Refresh() override {}
     void Paint() override;
     void Blackout() override {}

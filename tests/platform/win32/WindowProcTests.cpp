@@ -170,7 +170,7 @@ TEST_F(WindowProc, PaintIsAnsweredByTheWindowAndThePumpReturns)
 TEST(WindowProcUnattached, MessagesBeforeTheObjectIsAttachedGoToTheDefault)
 {
     cTestWindow window;
-    window.Create(false);
+    window.CreateUnattached();
     EXPECT_EQ(19, SendMessageA(window.m_created, WM_GETTEXTLENGTH, 0, 0));
     // Not swallowed: the default handler closes the window.
     SendMessageA(window.m_created, WM_CLOSE, 0, 0);
