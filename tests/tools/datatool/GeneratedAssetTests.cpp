@@ -92,7 +92,7 @@ TEST_F(GeneratedAssets, NamesAreTheGamesLowerCaseAndUnique)
                     asset.name.rfind("sounds\\", 0) == 0)
             << asset.name;
     }
-    for (const char* name : {"bmp\\cursor.bmp", "bmp\\loading.bmp"})
+    for (const char* name : {"bmp\\cursor.bmp", "bmp\\loading.bmp", "bmp\\testbutton.bmp", "bmp\\testcheck.bmp"})
         EXPECT_TRUE(names.count(name)) << name;
     for (const char* name : kSounds)
         EXPECT_TRUE(names.count(name)) << name;
@@ -123,6 +123,36 @@ TEST_F(GeneratedAssets, CursorTipIsTheTopLeftPixelAndNothingDrawnTurnsTransparen
         }
     EXPECT_GT(drawn, 100);
     EXPECT_EQ(8, ReadU16LE(Asset("bmp\\cursor.bmp").bytes.data() + 28)) << "an 8-bit file with its palette";
+}
+
+// The push button and the check box show frame n of their strip from x = n * width / 3.
+TEST_F(GeneratedAssets, GuiTestStripsHoldThreeDifferentFramesWithTransparentCorners)
+{
+    for (const char* name : {"bmp\\testbutton.bmp", "bmp\\testcheck.bmp"}) {
+        SCOPED_TRACE(name);
+        cPlainSurface strip;
+        LoadImage(name, strip);
+        ASSERT_EQ(0, strip.GetWidth() % 3);
+        const int frame = strip.GetWidth() / 3;
+        for (int a = 0; a < 3; ++a) {
+            EXPECT_EQ(0u, strip.Pixel(a * frame, 0)) << "a cut corner of frame " << a;
+            EXPECT_EQ(0u, strip.Pixel(a * frame + frame - 1, strip.GetHeight() - 1));
+            for (int b = a + 1; b < 3; ++b) {
+                bool differ = false;
+                for (int y = 0; y < strip.GetHeight() && !differ; ++y)
+                    for (int x = 0; x < frame && !differ; ++x)
+                        differ = strip.Pixel(a * frame + x, y) != strip.Pixel(b * frame + x, y);
+                EXPECT_TRUE(differ) << "frames " << a << " and " << b;
+            }
+        }
+        for (int y = 0; y < strip.GetHeight(); ++y)
+            for (int x = 0; x < strip.GetWidth(); ++x) {
+                const u32 c = strip.Pixel(x, y);
+                const int r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+                if (c != 0)
+                    EXPECT_TRUE(r >= 8 && g >= 4 && b >= 8) << "pixel " << x << ", " << y;
+            }
+    }
 }
 
 TEST_F(GeneratedAssets, LoadingPictureIs320By240)
