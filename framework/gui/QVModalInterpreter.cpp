@@ -72,16 +72,24 @@ int cQVModalInterpreter::EndModal()
 }
 
 // Timed events and the input poll stand still meanwhile: only messages reach
-// the dialog. The pass in which it closes still ends with a frame.
+// the dialog. The pass in which it closes still ends with a frame. A failure
+// on the way to the program entry gives the window back to the parent first:
+// the owner deletes the dialog as the failure passes, while the window still
+// receives messages (the failure's own message box among them).
 int cQVModalInterpreter::DoModal()
 {
     cIQVPlatformWindow* window = m_parent->GetWindow();
     window->SetCommandInterpreter(this);
     m_running = true;
-    PlayOpenAnimation(window);
-    while (m_running) {
-        window->PumpMessages();
-        gApplication->Frame();
+    try {
+        PlayOpenAnimation(window);
+        while (m_running) {
+            window->PumpMessages();
+            gApplication->Frame();
+        }
+    } catch (...) {
+        EndModal();
+        throw;
     }
     return EndModal();
 }

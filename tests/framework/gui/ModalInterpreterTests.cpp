@@ -7,6 +7,7 @@
 
 #include "framework/app/QVApplication.h"
 #include "framework/app/QVClock.h"
+#include "framework/app/QVParamException.h"
 #include "framework/gui/QVButtonSpot.h"
 #include "framework/gui/QVMessageBoxModal.h"
 #include "tests/framework/gui/GuiFixture.h"
@@ -215,6 +216,16 @@ TEST_F(ModalInterpreter, NestedDialogCopiesItsParentsSpotsAndClosingItReinstalls
     EXPECT_EQ(2, outer.DoModal());
     EXPECT_EQ(5, sInnerResult);
     EXPECT_EQ(&m_screen, m_window.m_interpreter);
+}
+
+TEST_F(ModalInterpreter, FailureInsideTheLoopGivesTheWindowBackToTheParent)
+{
+    {
+        cTestBox box(&m_screen, {0, 100});
+        sPumpScript = {[](cFakeWindow&) { throw cQVParamException("pump failed"); }};
+        EXPECT_THROW(box.DoModal(), cQVParamException);
+    }
+    EXPECT_EQ(&m_screen, m_window.m_interpreter) << "no deleted dialog left installed";
 }
 
 TEST_F(ModalInterpreter, OpeningAnimationGrowsSevenBoxesFromTheCentreAndClearsTheRectangle)
