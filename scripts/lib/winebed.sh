@@ -124,10 +124,12 @@ winebed_prefix() {
     if [ ! -e "$WINEPREFIX/.corvane-ready" ]; then
         echo "wine-bed: making the Wine prefix $WINEPREFIX" >&2
         rm -rf "$WINEPREFIX"
-        winebed_run 600 wine wineboot --init >/dev/null 2>&1 &&
-            winebed_run 120 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 &&
+        # Wine's services outlive the commands that start them: they must not
+        # inherit the lock, or a service left over would hold it for good.
+        winebed_run 600 wine wineboot --init >/dev/null 2>&1 {lock}>&- &&
+            winebed_run 120 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 {lock}>&- &&
             # The registry reaches its files when the server ends.
-            winebed_run 120 wineserver -w &&
+            winebed_run 120 wineserver -w {lock}>&- &&
             touch "$WINEPREFIX/.corvane-ready" ||
             { echo "wine-bed: could not make the Wine prefix $WINEPREFIX" >&2; exec {lock}>&-; return 1; }
     fi
