@@ -32,11 +32,6 @@ winebed_env() {
     # No Mono or Gecko installer dialogs on a new prefix.
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEDEBUG="${CORVANE_WINEDEBUG:--all}"
-    # Under qemu-i386 a 32-bit process has too little address space left, once
-    # Wine has reserved its own, for Mesa to load LLVM when the first OpenGL or
-    # Direct3D context is made; loaded at start it fits. $LIB names each
-    # process's own library folder, so 64-bit helpers load theirs quietly.
-    export LD_PRELOAD='/usr/$LIB/libLLVM-15.so.1'
 }
 
 winebed_session_members() {
