@@ -41,9 +41,10 @@ void cQVD3DRasterizerCore::EndScene()
 void cQVD3DRasterizerCore::PrepareDraw(bool mustBind)
 {
     m_device.SetRenderState(kD3DAlphaBlendEnable, Flag(m_alphaBlending));
-    if (!m_textured)
-        return;
-    cQVDeviceTexture* texture = CurrentTexture();
+    // The device holds a texture only while the blend mode draws one, and
+    // gets it here rather than whenever the mode or the texture is set, so a
+    // texture that nothing draws with is never bound.
+    cQVDeviceTexture* texture = m_textured ? CurrentTexture() : nullptr;
     if (texture)
         m_device.SetRenderState(kD3DColorKeyEnable, Flag(texture->IsColourKeyed()));
     const int result = m_device.SetTexture(texture ? texture->GetDeviceTexture() : nullptr);
@@ -141,8 +142,6 @@ bool cQVD3DRasterizerCore::SetBlendMode(int sourceA, int sourceB, int alphaSourc
     m_vertexColours = decision.vertexColours;
     if (!m_textured)
         SetTexture(nullptr);
-    cQVDeviceTexture* current = CurrentTexture();
-    m_device.SetTexture(current ? current->GetDeviceTexture() : nullptr);
     return decision.supported;
 }
 

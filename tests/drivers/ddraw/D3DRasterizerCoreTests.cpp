@@ -6,52 +6,12 @@
 #include "drivers/ddraw/QVD3DRasterizerCore.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "framework/app/QVParamException.h"
+#include "tests/drivers/ddraw/FakeD3DRasterizer.h"
 #include "tests/drivers/ddraw/RecordingD3DDevice.h"
 
 namespace {
 
 const int T = kSourceTexture, C = kSourceConstant, V = kSourceVertex;
-
-class cFakeD3DTexture : public cQVD3DRasterizerCore::cQVDeviceTexture
-{
-public:
-    cFakeD3DTexture(int width, int height, unsigned long handle) : m_width(width), m_height(height), m_handle(handle) {}
-    void* Lock() override { return nullptr; }
-    void Unlock() override {}
-    void SetColorKey(bool on, u32) override { m_keyed = on; }
-    int GetWidth() override { return m_width; }
-    int GetHeight() override { return m_height; }
-    int GetPitch() override { return m_width * 2; }
-    int GetFormat() override { return kTextureColour; }
-    void* GetDeviceTexture() override { return DeviceHandle(m_handle); }
-    bool IsColourKeyed() override { return m_keyed; }
-
-private:
-    int m_width, m_height;
-    unsigned long m_handle;
-    bool m_keyed = false;
-};
-
-class cTestD3DRasterizer : public cQVD3DRasterizerCore
-{
-public:
-    using cQVD3DRasterizerCore::GetCurrentState;
-
-    void SetRenderTarget(cIQVRenderTarget*) override {}
-    cIQVTexture* CreateTextureFromFile(const char*, int) override { return nullptr; }
-    cIQVTexture* CreateTexture(int width, int height, int) override
-    {
-        return new cFakeD3DTexture(width, height, 16 * ++m_made);
-    }
-    void DestroyTexture(cIQVTexture* texture) override
-    {
-        ForgetTexture(static_cast<cQVDeviceTexture*>(texture));
-        delete texture;
-    }
-
-private:
-    unsigned long m_made = 0;
-};
 
 // This driver's packed colours: red in bits 24-31, blue 16-23, green 8-15, alpha 0-7.
 u32 Packed(u32 red, u32 green, u32 blue, u32 alpha)
@@ -240,7 +200,8 @@ TEST_F(D3DRasterizerCore, SpriteKeysItsTexelsOnlyWhileItDraws)
     cQVVertex corners[2] = {cQVVertex(10, 20, 0, 1, 8, 0), cQVVertex(42, 36, 0, 1, 0, 0)};
     m_device.m_calls.clear();
     m_rasterizer.DrawSprite(corners);
-    const std::vector<std::string> sprite = {"ColorKeyEnable=1", "DrawPrimitive 6 x4", "ColorKeyEnable=0"};
+    const std::vector<std::string> sprite = {"SetTexture 16", "ColorKeyEnable=1", "DrawPrimitive 6 x4",
+                                             "ColorKeyEnable=0"};
     EXPECT_EQ(sprite, m_device.m_calls);
     EXPECT_FLOAT_EQ(0.625f, m_device.m_lastVertices[1].tu);
     EXPECT_FLOAT_EQ(0.5f, m_device.m_lastVertices[2].tv); // 16 of 32 texels
@@ -281,7 +242,9 @@ TEST_F(D3DRasterizerCore, ARefusedTextureThrowsOnlyFromTriangles)
 TEST_F(D3DRasterizerCore, QuadsAreTwoTrianglesAndPolygonsFitTheBuffer)
 {
     m_rasterizer.DrawQuad(m_triangle);
-    EXPECT_EQ((std::vector<std::string>{"DrawPrimitive 4 x3", "DrawPrimitive 4 x3"}), m_device.m_calls);
+    // No texture yet: the device is told once that it holds none.
+    EXPECT_EQ((std::vector<std::string>{"SetTexture null", "DrawPrimitive 4 x3", "DrawPrimitive 4 x3"}),
+              m_device.m_calls);
     EXPECT_FLOAT_EQ(10.0f, m_device.m_lastVertices[0].sx); // the second is (1, 2, 3)
     EXPECT_FLOAT_EQ(10.0f, m_device.m_lastVertices[2].sy);
 
