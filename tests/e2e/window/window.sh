@@ -81,7 +81,17 @@ xdotool windowfocus --sync "$window_id" 2>/dev/null || xdotool windowfocus "$win
 
 case "$case_name" in
 typed)
-    xdotool key --window "$window_id" a
+    # Under a loaded machine Wine may give the window the keyboard focus
+    # only after the first key: focus and press again until it arrives.
+    for try in 1 2 3 4 5 6; do
+        xdotool windowfocus "$window_id" 2>/dev/null || true
+        xdotool key --window "$window_id" a
+        for wait_tenths in $(seq 100); do
+            has_event "KeyDown 30" && break 2
+            kill -0 "$program" 2>/dev/null || fail "the program ended while waiting for: the event \"KeyDown 30\""
+            sleep 0.1
+        done
+    done
     expect_event "KeyDown 30"
     expect_event "Char 97"
     expect_event "KeyUp 30"
