@@ -131,6 +131,30 @@ winebed_prefix() {
     exec {lock}>&-
 }
 
+winebed_start_wine() {
+    # Starts Wine for the whole run: its server, its services and the desktop
+    # process, all detached from the caller's output. A test that started them
+    # itself would hand them its output pipe, and as they outlive it, CTest
+    # would wait for that pipe until the test's time ran out. A keeper (a
+    # command prompt waiting for input that never comes) holds them up until
+    # winebed_stop_wine ends it. Sets WINEBED_KEEPER. Needs DISPLAY and the
+    # prefix.
+    setsid bash -c 'sleep infinity | exec wine cmd.exe /q /k' </dev/null >/dev/null 2>&1 &
+    WINEBED_KEEPER=$!
+    # rundll32 makes a window, so it needs the desktop process and starts it.
+    winebed_run 120 wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 ||
+        echo "wine-bed: Wine's desktop process did not start" >&2
+}
+
+winebed_stop_wine() {
+    # Ends the keeper, by its ids. Once the last program has ended, Wine's
+    # server ends its services and the desktop process, then itself.
+    [ -n "${WINEBED_KEEPER:-}" ] || return 0
+    winebed_end_session "$WINEBED_KEEPER" >/dev/null
+    wait "$WINEBED_KEEPER" 2>/dev/null || true
+    WINEBED_KEEPER=
+}
+
 winebed_free_display() {
     # The first display number from 90 up that has neither a lock nor a socket.
     local n=90
