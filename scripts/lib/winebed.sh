@@ -53,12 +53,12 @@ winebed_end_session() {
     # Ends the processes of the session led by $1, by their ids: a polite
     # TERM first, KILL for those still there after three seconds. Prints the
     # ids it ended.
-    local pids try
+    local pids deadline
     pids="$(winebed_session_members "$1")"
     [ -n "$pids" ] || return 0
     kill -TERM $pids 2>/dev/null || true
-    for try in $(seq 30); do
-        [ -n "$(winebed_session_members "$1")" ] || break
+    deadline=$((${EPOCHREALTIME/./} + 3000000))
+    while [ -n "$(winebed_session_members "$1")" ] && [ "${EPOCHREALTIME/./}" -lt "$deadline" ]; do
         sleep 0.1
     done
     local left
