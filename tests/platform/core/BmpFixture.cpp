@@ -15,31 +15,31 @@ void PutU16(tBytes& out, unsigned value)
 
 } // namespace
 
-tBytes MakeBmp(const sBmpSpec& spec)
+tBytes MakeBmp(const sBmpPicture& picture)
 {
-    const unsigned rowBytes = (spec.width * spec.bitsPerPixel + 31) / 32 * 4;
-    const unsigned paletteOffset = 14 + spec.infoSize;
-    const unsigned pixelOffset = paletteOffset + spec.paletteEntries * 4 + spec.gapBeforePixels;
+    const unsigned rowBytes = (picture.width * picture.bitsPerPixel + 31) / 32 * 4;
+    const unsigned paletteOffset = 14 + picture.infoSize;
+    const unsigned pixelOffset = paletteOffset + picture.paletteEntries * 4 + picture.gapBeforePixels;
     tBytes file = {'B', 'M'};
-    PutU32(file, pixelOffset + rowBytes * static_cast<unsigned>(spec.rows.size()));
+    PutU32(file, pixelOffset + rowBytes * static_cast<unsigned>(picture.rows.size()));
     PutU32(file, 0);
     PutU32(file, pixelOffset);
-    PutU32(file, spec.infoSize);
-    PutU32(file, static_cast<unsigned>(spec.width));
-    PutU32(file, static_cast<unsigned>(spec.height));
+    PutU32(file, picture.infoSize);
+    PutU32(file, static_cast<unsigned>(picture.width));
+    PutU32(file, static_cast<unsigned>(picture.height));
     PutU16(file, 1);
-    PutU16(file, static_cast<unsigned>(spec.bitsPerPixel));
-    PutU32(file, spec.compression);
-    PutU32(file, rowBytes * static_cast<unsigned>(spec.rows.size()));
+    PutU16(file, static_cast<unsigned>(picture.bitsPerPixel));
+    PutU32(file, picture.compression);
+    PutU32(file, rowBytes * static_cast<unsigned>(picture.rows.size()));
     PutU32(file, 2835);
     PutU32(file, 2835);
-    PutU32(file, spec.coloursUsed);
+    PutU32(file, picture.coloursUsed);
     PutU32(file, 0);
     file.resize(paletteOffset, 0);
-    for (int i = 0; i < spec.paletteEntries; ++i)
-        PutU32(file, i < static_cast<int>(spec.palette.size()) ? spec.palette[i] : 0);
+    for (int i = 0; i < picture.paletteEntries; ++i)
+        PutU32(file, i < static_cast<int>(picture.palette.size()) ? picture.palette[i] : 0);
     file.resize(pixelOffset, 0xEE);
-    for (const tBytes& row : spec.rows) {
+    for (const tBytes& row : picture.rows) {
         tBytes padded = row;
         padded.resize(rowBytes, 0xAB);
         file.insert(file.end(), padded.begin(), padded.end());

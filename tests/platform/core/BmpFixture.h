@@ -7,7 +7,7 @@
 #include "platform/core/QVGraphicSurface.h"
 #include "tests/support/MemoryStream.h"
 
-struct sBmpSpec
+struct sBmpPicture
 {
     int width = 2;
     int height = 2;      // negative: stored top row first
@@ -23,7 +23,7 @@ struct sBmpSpec
     std::vector<unsigned> palette; // 0x00RRGGBB
 };
 
-tBytes MakeBmp(const sBmpSpec& spec);
+tBytes MakeBmp(const sBmpPicture& picture);
 
 class cTestSurface : public cQVGraphicSurface
 {
