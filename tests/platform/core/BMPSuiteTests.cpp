@@ -97,23 +97,6 @@ struct sDisplay
     void (*use)();
 };
 
-void Use565()
-{
-    SetPixelMasks(0xF800, 0x07E0, 0x001F);
-    SetBitsPerPixel(16);
-}
-
-void Use32()
-{
-    SetPixelMasks(0xFF0000, 0xFF00, 0xFF);
-    sPixelLayout& layout = GetPixelLayout();
-    layout.packedRedShift = 16;
-    layout.packedGreenShift = 8;
-    layout.packedBlueShift = 0;
-    layout.packedAlphaShift = 24;
-    SetBitsPerPixel(32);
-}
-
 class BMPSuite : public ::testing::TestWithParam<sDisplay>
 {
 protected:
@@ -182,7 +165,7 @@ TEST_P(BMPSuite, EveryOtherFileIsRefusedWithAMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, BMPSuite,
-                         ::testing::Values(sDisplay{"RGB565", Use565}, sDisplay{"RGB32", Use32}),
+                         ::testing::Values(sDisplay{"RGB565", Use565Display}, sDisplay{"RGB32", Use32BitDisplay}),
                          [](const ::testing::TestParamInfo<sDisplay>& info) { return info.param.name; });
 
 } // namespace
