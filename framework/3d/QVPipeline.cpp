@@ -4,6 +4,16 @@
 
 namespace {
 
+// out = m x (x, y, z, w) of a column-major matrix; in and out may be the same.
+void MultiplyPoint(const float* m, const cQVVertex& in, cQVVertex& out)
+{
+    const float x = in.x, y = in.y, z = in.z, w = in.w;
+    out.x = m[0] * x + m[4] * y + m[8] * z + m[12] * w;
+    out.y = m[1] * x + m[5] * y + m[9] * z + m[13] * w;
+    out.z = m[2] * x + m[6] * y + m[10] * z + m[14] * w;
+    out.w = m[3] * x + m[7] * y + m[11] * z + m[15] * w;
+}
+
 const cQVVertex kZeroPlane(0, 0, 0, 1, 0, 0, 0);
 
 // Rounds to the nearest 1/16 for magnitudes below 2^18: adding 1.5 x 2^19
@@ -99,11 +109,7 @@ void cQVPipeline::TransformVertices(const cQVVertex* in, cQVVertex* out, int n) 
     float m[16];
     m_stacks[kModelView].Top().CopyMatrix(m);
     for (int i = 0; i < n; ++i) {
-        const float x = in[i].x, y = in[i].y, z = in[i].z, w = in[i].w;
-        out[i].x = m[0] * x + m[4] * y + m[8] * z + m[12] * w;
-        out[i].y = m[1] * x + m[5] * y + m[9] * z + m[13] * w;
-        out[i].z = m[2] * x + m[6] * y + m[10] * z + m[14] * w;
-        out[i].w = m[3] * x + m[7] * y + m[11] * z + m[15] * w;
+        MultiplyPoint(m, in[i], out[i]);
     }
 }
 
@@ -124,11 +130,7 @@ void cQVPipeline::ProjectVertices(const cQVVertex* in, cQVVertex* out, int n) co
     float m[16];
     m_stacks[kProjection].Top().CopyMatrix(m);
     for (int i = 0; i < n; ++i) {
-        const float x = in[i].x, y = in[i].y, z = in[i].z, w = in[i].w;
-        out[i].x = m[0] * x + m[4] * y + m[8] * z + m[12] * w;
-        out[i].y = m[1] * x + m[5] * y + m[9] * z + m[13] * w;
-        out[i].z = m[2] * x + m[6] * y + m[10] * z + m[14] * w;
-        out[i].w = m[3] * x + m[7] * y + m[11] * z + m[15] * w;
+        MultiplyPoint(m, in[i], out[i]);
         out[i].u = in[i].u;
         out[i].v = in[i].v;
         out[i].colour = in[i].colour;
