@@ -27,11 +27,52 @@ winebed_windows_path() {
 }
 
 winebed_env() {
-    # Exports Wine's environment for the Windows build tree $1.
+    # Exports Wine's environment for the Windows build tree $1, and in
+    # WINEBED_WINE the command that starts a Windows program.
     export WINEPREFIX="${CORVANE_WINEPREFIX:-$1/wineprefix}"
     # No Mono or Gecko installer dialogs on a new prefix.
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEDEBUG="${CORVANE_WINEDEBUG:--all}"
+    WINEBED_WINE="$(winebed_loader "$1")" || return 1
+    export WINEBED_WINE
+}
+
+winebed_emulated() {
+    # True where the kernel hands 32-bit programs to qemu-i386 (setup.sh
+    # registers it on kernels that cannot run them).
+    grep -qs '^enabled' /proc/sys/fs/binfmt_misc/qemu-i386
+}
+
+winebed_loader() {
+    # Prints the command that starts Wine for the build tree $1: plain "wine"
+    # where 32-bit code runs natively. Under qemu-i386 it is a copy of Wine's
+    # loader beside a relocated preloader (see relocate-preloader), in a tree
+    # that mirrors the system's, since Wine finds its libraries and data
+    # relative to its loader. Made once per build tree.
+    if ! winebed_emulated; then
+        echo wine
+        return 0
+    fi
+    local tree="$1/wine-loader"
+    if [ ! -x "$tree/lib/wine/wine" ]; then
+        local draft entry
+        draft="$(mktemp -d "$1/wine-loader.XXXXXX")"
+        mkdir -p "$draft/lib/wine"
+        for entry in /usr/lib/wine/*; do
+            ln -s "$entry" "$draft/lib/wine/"
+        done
+        rm "$draft/lib/wine/wine" "$draft/lib/wine/wine-preloader"
+        cp /usr/lib/wine/wine "$draft/lib/wine/wine"
+        "$(dirname "${BASH_SOURCE[0]}")/relocate-preloader" /usr/lib/wine/wine-preloader \
+            "$draft/lib/wine/wine-preloader" || { rm -rf "$draft"; return 1; }
+        chmod +x "$draft/lib/wine/wine-preloader"
+        ln -s /usr/lib/i386-linux-gnu "$draft/lib/i386-linux-gnu"
+        ln -s /usr/share "$draft/share"
+        ln -s /usr/bin "$draft/bin"
+        # Tests that start together may both make one; the first to land wins.
+        mv -T "$draft" "$tree" 2>/dev/null || rm -rf "$draft"
+    fi
+    echo "$tree/lib/wine/wine"
 }
 
 winebed_session_members() {
@@ -121,8 +162,8 @@ winebed_prefix() {
         rm -rf "$WINEPREFIX"
         # Wine's services outlive the commands that start them: they must not
         # inherit the lock, or a service left over would hold it for good.
-        winebed_run 600 wine wineboot --init >/dev/null 2>&1 {lock}>&- &&
-            winebed_run 120 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 {lock}>&- &&
+        winebed_run 600 "$WINEBED_WINE" wineboot --init >/dev/null 2>&1 {lock}>&- &&
+            winebed_run 120 "$WINEBED_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 {lock}>&- &&
             # The registry reaches its files when the server ends.
             winebed_run 120 wineserver -w {lock}>&- &&
             touch "$WINEPREFIX/.corvane-ready" ||
@@ -139,10 +180,10 @@ winebed_start_wine() {
     # command prompt waiting for input that never comes) holds them up until
     # winebed_stop_wine ends it. Sets WINEBED_KEEPER. Needs DISPLAY and the
     # prefix.
-    setsid bash -c 'sleep infinity | exec wine cmd.exe /q /k' </dev/null >/dev/null 2>&1 &
+    setsid bash -c 'sleep infinity | exec "$WINEBED_WINE" cmd.exe /q /k' </dev/null >/dev/null 2>&1 &
     WINEBED_KEEPER=$!
     # rundll32 makes a window, so it needs the desktop process and starts it.
-    winebed_run 120 wine rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 ||
+    winebed_run 120 "$WINEBED_WINE" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 ||
         echo "wine-bed: Wine's desktop process did not start" >&2
 }
 

@@ -56,9 +56,9 @@ winebed_prefix || exit 1
 
 windows_program="$(winebed_windows_path "$program")"
 if [ "$mode" = desktop ]; then
-    command=(wine explorer /desktop=conformance,1024x768 "$windows_program" "$@")
+    command=("$WINEBED_WINE" explorer /desktop=conformance,1024x768 "$windows_program" "$@")
 else
-    command=(wine "$windows_program" "$@")
+    command=("$WINEBED_WINE" "$windows_program" "$@")
 fi
 
 limit="${CORVANE_TEST_TIMEOUT:-600}"
