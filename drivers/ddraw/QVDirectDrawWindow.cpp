@@ -171,6 +171,11 @@ void cQVDirectDrawWindow::SetUpWindowed()
         throw cQVParamException("Failed to restore display mode");
     Destroy();
     MakeScreenWindow(kWindowedStyle);
+    // Coming back from full screen, DirectDraw still holds the full-screen
+    // window that Destroy has just closed, and its blits to the primary then
+    // fail (DDERR_INVALIDRECT): hand it the new window.
+    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL)))
+        throw cQVParamException("Failed to set cooperative level");
     SetMouseCooperation();
     CreateWindowedSurfaces();
     if (NeedsDepthBuffer())

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # run-conformance.sh BUILD PROGRAM DATA DEPTH MODE [ARG...]
 #
-# Runs the conformance program under Wine on an Xvfb display of its own at
-# DEPTH bits (16 or 24), in a fresh folder holding the test bed's data
-# archive DATA. MODE "plain" runs it on the display itself, "desktop" inside a
+# Runs the conformance program under Wine at DEPTH bits (16 or 24), in a
+# fresh folder holding the test bed's data archive DATA. A display of that
+# depth that is already there (the bed's, with its Wine) is used as it is;
+# otherwise the run brings up an Xvfb of its own and, since a Wine server stays
+# bound to the display it started on, a Wine prefix of that depth whose server
+# ends with the run. MODE "plain" runs it on the display itself, "desktop" inside a
 # Wine virtual desktop (where full screen can change the mode). While the
 # program waits, every screenshot it asks for is taken of the root window and
 # its check points are compared with what the display shows. Passes when the
@@ -40,17 +43,32 @@ start_display() {
     exit 1
 }
 
+display_depth() {
+    xdpyinfo 2>/dev/null | sed -n 's/^ *depth of root window: *\([0-9]*\) planes.*/\1/p'
+}
+
+xvfb=
 finish() {
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
+    if [ -n "$xvfb" ]; then
+        # The next run of this depth brings up a new display: the server must
+        # not outlive this one.
+        wineserver -k 2>/dev/null
+        wineserver -w 2>/dev/null
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
     rm -rf "$run"
 }
 trap finish EXIT
 
-start_display
-winebed_env "$build"
-# Wine's OpenGL does not load in this 32-bit world: DirectDraw runs on its
-# CPU renderer, without Direct3D.
+if [ -n "${DISPLAY:-}" ] && [ "$(display_depth)" = "$depth" ]; then
+    winebed_env "$build"
+else
+    start_display
+    CORVANE_WINEPREFIX="$build/wineprefix-$depth" winebed_env "$build"
+fi
+# DirectDraw draws on Wine's CPU renderer unless a run asks for Direct3D
+# (CORVANE_WINE_D3D_CONFIG=renderer=gl).
 export WINE_D3D_CONFIG="${CORVANE_WINE_D3D_CONFIG:-renderer=no3d}"
 winebed_prefix || exit 1
 
@@ -65,20 +83,23 @@ limit="${CORVANE_TEST_TIMEOUT:-600}"
 [ "$limit" -gt 20 ] && limit=$((limit - 10))
 (cd "$run" && winebed_run "$limit" "${command[@]}" >"$run/wine.log" 2>&1; echo $? >"$run/exit-code") &
 runner=$!
+# A failure the program reports holds it in a message box until the box is
+# pressed: msgbox.exe reads and presses it, so the run ends with its text
+# instead of waiting for the time limit.
+winebed_run "$limit" "$WINEBED_WINE" "$build/tests-bin/msgbox.exe" "Quenvar Message" \
+    -from "$(winebed_windows_path "$(dirname "$program")")" -wait "$limit" >"$run/box.txt" 2>/dev/null &
+watcher=$!
 
 # Answers the program's screenshot requests until it ends.
 shot=1
-screen_failures=0
 while kill -0 "$runner" 2>/dev/null; do
     ready="$run/conformance-ready-$shot.txt"
     if [ -e "$ready" ]; then
         sleep 1 # let the picture reach the screen
         if import -display "$DISPLAY" -window root -depth 8 "rgb:$run/root.rgb" 2>"$run/import.log"; then
-            python3 "$here/check-screenshot.py" "$run/root.rgb" 1024 768 "$ready" "$shot" >>"$run/screen.txt" ||
-                screen_failures=$((screen_failures + 1))
+            python3 "$here/check-screenshot.py" "$run/root.rgb" 1024 768 "$ready" "$shot" >>"$run/screen.txt"
         else
             echo "FAIL screenshot $shot: import failed: $(cat "$run/import.log")" >>"$run/screen.txt"
-            screen_failures=$((screen_failures + 1))
         fi
         touch "$run/conformance-shot-$shot.txt"
         shot=$((shot + 1))
@@ -86,6 +107,8 @@ while kill -0 "$runner" 2>/dev/null; do
     sleep 0.5
 done
 wait "$runner"
+kill "$watcher" 2>/dev/null
+wait "$watcher" 2>/dev/null
 
 results="$run/conformance-results.txt"
 cat "$results" 2>/dev/null
@@ -96,6 +119,10 @@ failed=$(cat "$results" "$run/screen.txt" 2>/dev/null | grep -c '^FAIL')
 if ! grep -q '^DONE' "$results" 2>/dev/null; then
     echo "FAIL the program did not finish (exit code $code); Wine said:"
     tail -20 "$run/wine.log"
+    failed=$((failed + 1))
+fi
+if [ -s "$run/box.txt" ]; then
+    echo "FAIL the program showed a message: $(cat "$run/box.txt")"
     failed=$((failed + 1))
 fi
 if [ "$code" != 0 ]; then
