@@ -57,6 +57,8 @@ cQVApplication* CreateApplication()
 bool cConformanceApplication::Init()
 {
     m_results = std::fopen(kResultsFile, "w");
+    m_desktop = SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    m_fullScreen = !IsCommandSet("window");
     if (!cQVApplication::Init())
         return false;
     // The software cursor would cover whatever lies under the pointer.
@@ -108,6 +110,7 @@ bool cConformanceApplication::RunStep(eStep step)
     case kSwitchMode:
         // Alt+Enter as the window receives it; the next pump handles it.
         PostMessageA(FindOwnWindow(), WM_SYSKEYUP, VK_RETURN, 0xE01C0001);
+        m_fullScreen = !m_fullScreen;
         Report(true, "Alt+Enter sent");
         return true;
     case kPerformance: return MeasurePerformance();
@@ -146,9 +149,21 @@ bool cConformanceApplication::CheckCanonical()
         Report(pixels >= text.minimumPixels,
                Format("check %d: text left %d pixels of its colour (at least %d)", m_checks, pixels,
                       text.minimumPixels));
+        CheckScreenSize(readback.GetWidth(), readback.GetHeight());
     }
     window.Refresh();
     return true;
+}
+
+// Full screen sets the display's mode; the window gives the desktop back.
+void cConformanceApplication::CheckScreenSize(int width, int height)
+{
+    const SIZE expected = m_fullScreen ? SIZE{width, height} : m_desktop;
+    const int x = GetSystemMetrics(SM_CXSCREEN);
+    const int y = GetSystemMetrics(SM_CYSCREEN);
+    Report(x == expected.cx && y == expected.cy,
+           Format("check %d: %s, screen %dx%d (expected %ldx%ld)", m_checks,
+                  m_fullScreen ? "full screen" : "windowed", x, y, expected.cx, expected.cy));
 }
 
 // The runner reads the ready file, takes its screenshot of the root window

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/app/QVApplication.h"
+#include "platform/win32/QVWindows.h"
 #include "tests/conformance/ConformanceScene.h"
 
 class cConformanceApplication final : public cQVApplication
@@ -33,6 +34,7 @@ private:
     void PlanSteps();
     bool RunStep(eStep step); // true when the step is done
     bool CheckCanonical();
+    void CheckScreenSize(int width, int height);
     bool AwaitScreenshot();
     bool MeasurePerformance();
     bool AwaitQuit();
@@ -47,5 +49,7 @@ private:
     int m_checks = 0;
     int m_screenshots = 0;
     int m_failures = 0;
+    bool m_fullScreen = false;
+    SIZE m_desktop = {0, 0}; // the screen before the driver set a mode
     std::FILE* m_results = nullptr;
 };
