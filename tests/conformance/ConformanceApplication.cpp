@@ -164,6 +164,21 @@ void cConformanceApplication::CheckScreenSize(int width, int height)
     Report(x == expected.cx && y == expected.cy,
            Format("check %d: %s, screen %dx%d (expected %ldx%ld)", m_checks,
                   m_fullScreen ? "full screen" : "windowed", x, y, expected.cx, expected.cy));
+    if (m_fullScreen)
+        return;
+    RECT client;
+    RECT frame;
+    GetClientRect(FindOwnWindow(), &client);
+    GetWindowRect(FindOwnWindow(), &frame);
+    Report(client.right - client.left == width && client.bottom - client.top == height,
+           Format("check %d: client area %ldx%ld (expected %dx%d)", m_checks, client.right - client.left,
+                  client.bottom - client.top, width, height));
+    // The frame is centred, to the pixel that halving an odd size leaves.
+    const long left = frame.left - (x - (frame.right - frame.left)) / 2;
+    const long top = frame.top - (y - (frame.bottom - frame.top)) / 2;
+    Report(left >= -1 && left <= 1 && top >= -1 && top <= 1,
+           Format("check %d: window at (%ld, %ld)-(%ld, %ld), centred on the screen", m_checks, frame.left,
+                  frame.top, frame.right, frame.bottom));
 }
 
 // The runner reads the ready file, takes its screenshot of the root window
