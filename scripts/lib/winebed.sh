@@ -257,7 +257,13 @@ winebed_stop_sound() {
     [ -n "${WINEBED_PULSE_DIR:-}" ] || return 0
     local pid
     pid="$(cat "$WINEBED_PULSE_DIR/pulse/pid" 2>/dev/null || true)"
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    if [ -n "$pid" ] && kill "$pid" 2>/dev/null; then
+        # It writes into its folder until it has gone.
+        for _ in $(seq 30); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    fi
     rm -rf "$WINEBED_PULSE_DIR"
     WINEBED_PULSE_DIR=
 }
