@@ -33,6 +33,12 @@ winebed_env() {
     # No Mono or Gecko installer dialogs on a new prefix.
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEDEBUG="${CORVANE_WINEDEBUG:--all}"
+    if winebed_emulated; then
+        # Under qemu-i386 Wine's PulseAudio driver corrupts the memory of the
+        # program it plays for (stack smashing, crashes in DirectSound's first
+        # sound): there is no sound device there, and the game stays silent.
+        WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winepulse.drv=d"
+    fi
     WINEBED_WINE="$(winebed_loader "$1")" || return 1
     export WINEBED_WINE
 }
@@ -240,8 +246,10 @@ winebed_start_sound() {
     # A PulseAudio server with a null sink, private to this run, so that
     # DirectSound finds a device under Wine and what is played can be recorded
     # from "null.monitor" (parec -d null.monitor). Exports XDG_RUNTIME_DIR and
-    # PULSE_SERVER. Sets WINEBED_PULSE_DIR. Without pulseaudio, sound stays off.
+    # PULSE_SERVER. Sets WINEBED_PULSE_DIR. Without pulseaudio, or under
+    # qemu-i386 (see winebed_env), sound stays off.
     command -v pulseaudio >/dev/null || return 0
+    winebed_emulated && return 0
     WINEBED_PULSE_DIR="$(mktemp -d /tmp/corvane-pulse.XXXXXX)"
     chmod 700 "$WINEBED_PULSE_DIR"
     export XDG_RUNTIME_DIR="$WINEBED_PULSE_DIR"
