@@ -81,7 +81,21 @@ fi
 
 limit="${CORVANE_TEST_TIMEOUT:-600}"
 [ "$limit" -gt 20 ] && limit=$((limit - 10))
-(cd "$run" && winebed_run "$limit" "${command[@]}" >"$run/wine.log" 2>&1; echo $? >"$run/exit-code") &
+start_program() {
+    cd "$run" || return 1
+    winebed_run "$limit" "${command[@]}" >"$run/wine.log" 2>&1
+    local code=$?
+    # Now and then, under qemu-i386, the dynamic loader of a program that
+    # Wine starts gives up before any code of ours has run; one more start
+    # is then a fair second chance.
+    if [ ! -e "$run/conformance-results.txt" ] && grep -q 'Inconsistency detected by ld.so' "$run/wine.log"; then
+        mv "$run/wine.log" "$run/wine-first-start.log"
+        winebed_run "$limit" "${command[@]}" >"$run/wine.log" 2>&1
+        code=$?
+    fi
+    echo $code >"$run/exit-code"
+}
+start_program &
 runner=$!
 # A failure the program reports holds it in a message box until the box is
 # pressed: msgbox.exe reads and presses it, so the run ends with its text
@@ -110,6 +124,7 @@ wait "$runner"
 kill "$watcher" 2>/dev/null
 wait "$watcher" 2>/dev/null
 
+[ ! -e "$run/wine-first-start.log" ] || echo "note: the first start ended in the dynamic loader and was made again"
 results="$run/conformance-results.txt"
 cat "$results" 2>/dev/null
 cat "$run/screen.txt" 2>/dev/null
