@@ -356,6 +356,12 @@ void cQVDirectDrawWindow::Destroy()
         ReleaseAllSoundBuffers();
         CloseSoundDevice();
     }
+    // DirectDraw must not be left drawing on a closed window: Wine's Direct3D
+    // loses its OpenGL context with it, and the next set-up, or the release
+    // of the device and the DirectDraw object, then corrupts its memory. The
+    // desktop holds DirectDraw until the next set-up or the shutdown.
+    if (GetWindowHandle())
+        m_directDraw->SetCooperativeLevel(GetDesktopWindow(), DDSCL_NORMAL);
     cIQVWindowsWindow::Destroy();
 }
 
