@@ -33,8 +33,8 @@ u32 ToD3DColor(u32 packed)
 sD3DTLVertex ToD3DVertex(const cQVVertex& v, const sD3DVertexStyle& style)
 {
     sD3DTLVertex out;
-    out.sx = v.x;
-    out.sy = v.y;
+    out.sx = v.x + style.shift;
+    out.sy = v.y + style.shift;
     out.sz = v.z;
     out.rhw = 1.0f / v.w;
     out.color = style.vertexColours ? ToD3DColor(v.colour) : style.constantColour;
@@ -60,8 +60,8 @@ void MakeD3DSpriteFan(const cQVVertex* v, const sD3DVertexStyle& style, sD3DTLVe
     const float corners[4][4] = {
         {xa, ya, us, vs}, {xb, ya, us + du, vs}, {xb, yb, us + du, vs + dv}, {xa, yb, us, vs + dv}};
     for (int i = 0; i < 4; ++i) {
-        out[i].sx = corners[i][0];
-        out[i].sy = corners[i][1];
+        out[i].sx = corners[i][0] + style.shift;
+        out[i].sy = corners[i][1] + style.shift;
         out[i].sz = 1.0f;
         out[i].rhw = 1.0f;
         out[i].color = kOpaqueWhite;

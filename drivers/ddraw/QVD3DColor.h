@@ -21,6 +21,13 @@ static_assert(sizeof(sD3DTLVertex) == 32, "the device reads 32-byte transformed-
 // D3DRGBA macro takes it, whose truncation turns a few values into one less.
 u32 ToD3DColor(u32 packed);
 
+// Direct3D samples each pixel at its integer position. A picture drawn 1:1
+// (tiles, sprites) then samples every pixel on the edge between two texels,
+// and Wine takes the row above there. Filled primitives move half a pixel up
+// and to the left: each pixel samples the middle of its own texel, and edges
+// at whole pixels lie between pixel centres. Lines stay on the centres.
+const float kD3DFillShift = -0.5f;
+
 // How the rasterizer's current state turns vertices into device vertices.
 struct sD3DVertexStyle
 {
@@ -29,6 +36,7 @@ struct sD3DVertexStyle
     bool textured;        // a texture is set: texel coordinates are scaled
     float textureWidth;
     float textureHeight;
+    float shift;          // added to the screen position: kD3DFillShift or 0
 };
 
 sD3DTLVertex ToD3DVertex(const cQVVertex& v, const sD3DVertexStyle& style);

@@ -25,7 +25,8 @@ cQVD3DRasterizerCore::cQVDeviceTexture* cQVD3DRasterizerCore::CurrentTexture() c
 
 sD3DVertexStyle cQVD3DRasterizerCore::VertexStyle() const
 {
-    return {m_vertexColours, m_constantColour, CurrentTexture() != nullptr, m_textureWidth, m_textureHeight};
+    return {m_vertexColours, m_constantColour, CurrentTexture() != nullptr, m_textureWidth, m_textureHeight,
+            kD3DFillShift};
 }
 
 void cQVD3DRasterizerCore::BeginScene()
@@ -88,7 +89,7 @@ void cQVD3DRasterizerCore::DrawSprite(const cQVVertex* v)
 
 void cQVD3DRasterizerCore::DrawLine(const cQVVertex* v)
 {
-    const sD3DVertexStyle ownColours = {true, 0, false, 0.0f, 0.0f};
+    const sD3DVertexStyle ownColours = {true, 0, false, 0.0f, 0.0f, 0.0f};
     sD3DTLVertex ends[2];
     ToD3DVertices(v, 2, ownColours, ends);
     // A line is neither textured nor blended; the next draw sets both back as

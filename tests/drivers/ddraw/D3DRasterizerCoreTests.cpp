@@ -185,6 +185,7 @@ TEST_F(D3DRasterizerCore, ALineLeavesTexturingAndBlendingToTheNextDraw)
                                            "DrawPrimitive 2 x2"};
     EXPECT_EQ(line, m_device.m_calls);
     EXPECT_EQ(0xFFFF0000u, m_device.m_lastVertices[0].color);
+    EXPECT_FLOAT_EQ(10.0f, m_device.m_lastVertices[1].sx); // on the pixel centres, unlike fills
     m_device.m_calls.clear();
 
     m_rasterizer.DrawTriangle(m_triangle);
@@ -245,8 +246,9 @@ TEST_F(D3DRasterizerCore, QuadsAreTwoTrianglesAndPolygonsFitTheBuffer)
     // No texture yet: the device is told once that it holds none.
     EXPECT_EQ((std::vector<std::string>{"SetTexture null", "DrawPrimitive 4 x3", "DrawPrimitive 4 x3"}),
               m_device.m_calls);
-    EXPECT_FLOAT_EQ(10.0f, m_device.m_lastVertices[0].sx); // the second is (1, 2, 3)
-    EXPECT_FLOAT_EQ(10.0f, m_device.m_lastVertices[2].sy);
+    // The second is (1, 2, 3), half a pixel up and to the left.
+    EXPECT_FLOAT_EQ(9.5f, m_device.m_lastVertices[0].sx);
+    EXPECT_FLOAT_EQ(9.5f, m_device.m_lastVertices[2].sy);
 
     std::vector<cQVVertex> many(cQVD3DRasterizerCore::kPolygonVertices + 1, m_triangle[0]);
     m_device.m_calls.clear();
