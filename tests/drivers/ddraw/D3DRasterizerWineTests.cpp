@@ -13,10 +13,8 @@
 #include "platform/IQVPlatformWindow.h"
 #include "platform/IQVRasterizer.h"
 #include "platform/win32/QVWindows.h"
+#include "tests/drivers/ddraw/NoDebuggerPrinter.h"
 #include "tests/support/FakeApplication.h"
-
-#include <ddraw.h>
-#include <d3d.h>
 
 namespace {
 
@@ -48,29 +46,6 @@ const char* Environment(const char* name)
     return value ? value : "";
 }
 
-HRESULT CALLBACK NoteDepthFormat(DDPIXELFORMAT*, void* found)
-{
-    *static_cast<bool*>(found) = true;
-    return D3DENUMRET_CANCEL;
-}
-
-// Whether Wine's Direct3D can make a device at all here: without OpenGL it
-// offers no depth format, and no picture could be drawn.
-bool IsDirect3DOffered()
-{
-    IDirectDraw* directDraw = nullptr;
-    if (FAILED(DirectDrawCreate(nullptr, &directDraw, nullptr)))
-        return false;
-    IDirect3D3* direct3d = nullptr;
-    bool found = false;
-    if (SUCCEEDED(directDraw->QueryInterface(IID_IDirect3D3, reinterpret_cast<void**>(&direct3d)))) {
-        direct3d->EnumZBufferFormats(IID_IDirect3DRGBDevice, NoteDepthFormat, &found);
-        direct3d->Release();
-    }
-    directDraw->Release();
-    return found;
-}
-
 // One driver, one window for the whole program: a second window could not
 // register its classes.
 class cDriver
@@ -78,9 +53,6 @@ class cDriver
 public:
     void Start()
     {
-        m_offered = IsDirect3DOffered();
-        if (!m_offered)
-            return;
         m_module = LoadLibraryExA(CORVANE_DRAWPLEX, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
         ASSERT_NE(nullptr, m_module) << CORVANE_DRAWPLEX;
         auto get = reinterpret_cast<tGetPlatformFactory>(reinterpret_cast<void*>(GetProcAddress(m_module, "GetPlatformFactory")));
@@ -106,7 +78,7 @@ public:
     // down, as the program entry does.
     void Stop()
     {
-        if (!m_offered || !m_failure.empty())
+        if (!m_failure.empty())
             return;
         if (m_window) {
             m_window->Destroy();
@@ -146,7 +118,6 @@ public:
     cIQVRasterizer* m_rasterizer = nullptr;
     cFakeApplication m_application;
     int m_format[20] = {};
-    bool m_offered = false;
     std::string m_failure;
 
 private:
@@ -173,6 +144,7 @@ public:
 };
 
 const ::testing::Environment* const kDriverEnvironment = ::testing::AddGlobalTestEnvironment(new cDriverEnvironment);
+const bool kNoDebuggerOutput = (cNoDebuggerPrinter::Install(), true);
 
 const int T = kSourceTexture, C = kSourceConstant, V = kSourceVertex;
 
@@ -181,16 +153,9 @@ class D3DRasterizerWine : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!gDriver.m_offered)
-            GTEST_SKIP() << "Wine offers no Direct3D device here (its OpenGL did not load)";
-        if (!gDriver.m_failure.empty()) {
-            // A device that Wine does not offer must fail with the set-up's message.
-            const std::string& failure = gDriver.m_failure;
-            EXPECT_TRUE(failure.rfind("MakeD3DDevice ", 0) == 0 || failure == "Could not find any z-buffer formats")
-                << failure;
-            EXPECT_EQ(std::string::npos, failure.find("(null)")) << failure;
-            GTEST_SKIP() << "the device is not offered: " << failure;
-        }
+        // Wine's one Direct3D device, over OpenGL, answers to every device
+        // identifier: each value of "d3d" sets up.
+        ASSERT_EQ("", gDriver.m_failure);
         ASSERT_NE(nullptr, gDriver.m_rasterizer);
         m_r = gDriver.m_rasterizer;
         gDriver.m_window->Blackout();
@@ -319,6 +284,32 @@ TEST_F(D3DRasterizerWine, LinesTakeTheirOwnColourAndLeaveTexturingToTheNextPolyg
     Quad(100, 100, 228, 228, 0.5f, kWhite, 63.0f);
     EXPECT_TRUE(Near({255, 255, 0}, Read(150, 50)));
     EXPECT_TRUE(Near({0, 255, 0}, Read(198, 130)));
+    m_r->DestroyTexture(texture);
+}
+
+// Tiled surfaces and sprites copy texels 1:1: the pixels on either side of a
+// block edge show the texels on either side of it.
+TEST_F(D3DRasterizerWine, OneToOneDrawingPutsEachTexelOnItsOwnPixel)
+{
+    cIQVRasterizer::cIQVTexture* texture = Quadrants(false);
+    m_r->SetTexture(texture);
+    EXPECT_TRUE(m_r->SetBlendMode(T, V, V, kBlendSourceA));
+    Quad(100, 100, 164, 164, 0.5f, kWhite, 64.0f);
+    const cQVVertex sprite[2] = {cQVVertex(300, 100, 0.5f, 1, 24, 24, kWhite),
+                                 cQVVertex(332, 132, 0.5f, 1, 0, 0, kWhite)};
+    m_r->BeginScene();
+    m_r->DrawSprite(sprite);
+    m_r->EndScene();
+    const struct
+    {
+        int x, y;
+        sColour texel;
+    } cases[] = {{100, 100, {255, 0, 0}}, {131, 131, {255, 0, 0}},     {132, 131, {0, 255, 0}},
+                 {131, 132, {0, 0, 255}}, {132, 132, {255, 255, 255}}, {163, 163, {255, 255, 255}},
+                 {300, 100, {255, 0, 0}}, {307, 107, {255, 0, 0}},     {308, 107, {0, 255, 0}},
+                 {307, 108, {0, 0, 255}}, {308, 108, {255, 255, 255}}, {331, 131, {255, 255, 255}}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(c.texel, Read(c.x, c.y))) << "at (" << c.x << ", " << c.y << ")";
     m_r->DestroyTexture(texture);
 }
 
