@@ -62,20 +62,3 @@ unsigned cTestSurface::Pixel(int x, int y) const
     std::memcpy(&value, m_pixels + y * m_pitch + x * m_bytesPerPixel, static_cast<size_t>(m_bytesPerPixel));
     return value;
 }
-
-void Use565Display()
-{
-    SetPixelMasks(0xF800, 0x07E0, 0x001F);
-    SetBitsPerPixel(16);
-}
-
-void Use32BitDisplay()
-{
-    SetPixelMasks(0xFF0000, 0xFF00, 0xFF);
-    sPixelLayout& layout = GetPixelLayout();
-    layout.packedRedShift = 16;
-    layout.packedGreenShift = 8;
-    layout.packedBlueShift = 0;
-    layout.packedAlphaShift = 24;
-    SetBitsPerPixel(32);
-}

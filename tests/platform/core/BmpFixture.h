@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/QVGraphicSurface.h"
+#include "tests/support/DisplaySetUp.h"
 #include "tests/support/MemoryStream.h"
 
 struct sBmpPicture
@@ -24,11 +25,6 @@ struct sBmpPicture
 };
 
 tBytes MakeBmp(const sBmpPicture& picture);
-
-// The driver-side display a reader converts to: 5-6-5 at 16 bits, or 32-bit
-// packed colours with red at 16 and alpha at 24.
-void Use565Display();
-void Use32BitDisplay();
 
 class cTestSurface : public cQVGraphicSurface
 {

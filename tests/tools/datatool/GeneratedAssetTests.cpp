@@ -7,11 +7,11 @@
 #include "Generators.h"
 #include "framework/app/QVParamException.h"
 #include "platform/core/QVBMPBuilder.h"
-#include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVGraphicSurface.h"
 #include "platform/core/QVLittleEndian.h"
 #include "platform/core/QVWaveFile.h"
+#include "tests/support/DisplaySetUp.h"
 #include "tests/support/MemoryFactory.h"
 
 // The tool's files, read back by the game's own readers.
@@ -61,13 +61,7 @@ protected:
         gDriverFactory = &m_factory;
         for (const sAsset& asset : Assets())
             m_factory.m_files.files[asset.name] = asset.bytes;
-        SetPixelMasks(0xFF0000, 0xFF00, 0xFF);
-        sPixelLayout& layout = GetPixelLayout();
-        layout.packedRedShift = 16;
-        layout.packedGreenShift = 8;
-        layout.packedBlueShift = 0;
-        layout.packedAlphaShift = 24;
-        SetBitsPerPixel(32);
+        Use32BitDisplay();
     }
     void TearDown() override { gDriverFactory = nullptr; }
 
