@@ -7,6 +7,8 @@ tAssets GenerateAllAssets()
         AddCursorImage,
         AddGuiTestImages,
         AddLoadingImage,
+        AddSceneImages,
+        AddSceneModels,
         AddSounds,
     };
     tAssets assets;

@@ -7,6 +7,8 @@
 void AddCursorImage(tAssets& assets);
 void AddGuiTestImages(tAssets& assets);
 void AddLoadingImage(tAssets& assets);
+void AddSceneImages(tAssets& assets);
+void AddSceneModels(tAssets& assets);
 void AddSounds(tAssets& assets);
 
 // All the game's files, in the order the families add them.
