@@ -274,7 +274,7 @@ tFileBytes Torpedo()
 }
 
 // A torn shard: a double pyramid over an uneven polygon, centred.
-tFileBytes Shard(const char* name, int corners, double length, double width, unsigned twist)
+tFileBytes Shard(const char* name, int corners, double length, double width, int twist)
 {
     cModel model;
     model.Surface(corners, 2, true,
