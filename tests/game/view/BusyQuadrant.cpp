@@ -1,0 +1,139 @@
+#include "tests/game/view/BusyQuadrant.h"
+
+#include "framework/app/QVDisplayMirror.h"
+#include "framework/app/QVRandom.h"
+#include "game/model/GameState.h"
+#include "game/view/TacticalScene.h"
+
+namespace {
+
+enum { kQuadrantX = 2, kQuadrantY = 3 };
+
+// Hands out 14 first, so that the explosion has 24 pieces, then a fixed
+// sequence.
+class cBusyRandom : public cIQVRandomSource
+{
+public:
+    int Next() override
+    {
+        if (m_first) {
+            m_first = false;
+            return 14;
+        }
+        m_state = m_state * 1103515245u + 12345u;
+        return static_cast<int>((m_state >> 16) & 0x7FFF);
+    }
+
+private:
+    bool m_first = true;
+    unsigned m_state = 2026;
+};
+
+void Put(int x, int y, int type, int subtype, int value = 0)
+{
+    sSectorObject object;
+    object.x = x;
+    object.y = y;
+    object.type = type;
+    object.subtype = subtype;
+    object.value = value;
+    gGame->galaxy.Quadrant(kQuadrantX, kQuadrantY).objects.push_back(object);
+}
+
+float Centre(int sector)
+{
+    return 10.0f * sector - 35.0f;
+}
+
+void AddTorpedo(int sectorX, int sectorY)
+{
+    cGameState& game = *gGame;
+    sTorpedo torpedo;
+    torpedo.x = kQuadrantX * 8 + sectorX + 0.5f;
+    torpedo.y = kQuadrantY * 8 + sectorY + 0.5f;
+    torpedo.originX = torpedo.x * 0.125f;
+    torpedo.originY = torpedo.y * 0.125f;
+    torpedo.instance = game.scene.CreateObject("PHOTON TORPEDO");
+    const u32 white = MakeColor(255, 255, 255, 255);
+    game.scene.GetLights().emplace_front(cQVVector(0, 0, 0), white, white, 1.0f, 0.0f, 0.00125f, cQVLight::kPoint);
+    torpedo.light = game.scene.GetLights().begin();
+    game.torpedoes.push_back(torpedo);
+}
+
+void AddBeam(int fromX, int fromY, int toX, int toY)
+{
+    sPhaserBeam beam;
+    beam.ends[0] = cQVVertex(Centre(fromX), 0, Centre(fromY), 1, 0, 0);
+    beam.ends[1] = cQVVertex(Centre(toX), 0, Centre(toY), 1, 0, 0);
+    beam.sourceX = fromX;
+    beam.sourceY = fromY;
+    beam.targetX = toX;
+    beam.targetY = toY;
+    beam.countdown = 1000000; // fires for the whole run
+    gGame->beams.push_back(beam);
+}
+
+// As the clock would have left them a few ticks after the blast.
+void GrowEffects()
+{
+    for (sSceneEffect& effect : gGame->effects) {
+        effect.scale = effect.instance && effect.instance->GetUserValue() ? 6.0f : 4.0f;
+        if (effect.instance) {
+            cQVTransform& fan = effect.instance->GetTransform();
+            fan.LoadIdentity();
+            fan.Translate(effect.x, 0, effect.z);
+            fan.RotateY(0.6f);
+            fan.Scale(effect.scale, effect.scale, effect.scale);
+        }
+        for (sDebrisPiece& piece : effect.debris) {
+            for (int k = 0; k < 3; ++k) {
+                piece.position[k] += 1.5f * piece.velocity[k];
+                piece.angle[k] += 3 * piece.spin[k];
+            }
+            cQVTransform& transform = piece.instance->GetTransform();
+            transform.LoadIdentity();
+            transform.Translate(piece.position[0], piece.position[1], piece.position[2]);
+            transform.RotateX(piece.angle[0]);
+            transform.RotateY(piece.angle[2]);
+            transform.RotateZ(piece.angle[1]);
+        }
+    }
+}
+
+} // namespace
+
+void MakeBusyQuadrant(cTacticalScene& view)
+{
+    cGameState& game = *gGame;
+    game.galaxy.Quadrant(kQuadrantX, kQuadrantY).objects.clear();
+    Put(1, 1, Star, YellowSun);
+    Put(6, 1, Star, RedGiant);
+    Put(2, 5, Planet, Inhabited, Friendly);
+    Put(5, 6, Planet, GasGiant);
+    Put(0, 6, Planet, DeadWorld);
+    Put(7, 3, Planet, Cyberworld);
+    Put(4, 1, Station, 0, 1);
+    Put(3, 6, Cube, 0, 300);
+    Put(6, 4, Cube, 0, 250);
+
+    game.ship.RepairAll();
+    game.ship.sensors = 100;
+    game.ship.shieldsUp = true;
+    game.ship.heading = 0.7f;
+    game.ship.galaxyX = kQuadrantX * 8 + 3;
+    game.ship.galaxyY = kQuadrantY * 8 + 3;
+    game.selectedX = 6;
+    game.selectedY = 4;
+    view.BuildQuadrantScene(kQuadrantX, kQuadrantY);
+
+    AddTorpedo(4, 4);
+    AddTorpedo(2, 2);
+    AddBeam(3, 3, 3, 6);
+    AddBeam(3, 3, 6, 4);
+    cBusyRandom random;
+    SetRandomSource(&random);
+    view.SpawnExplosion(Centre(6), Centre(4));
+    view.SpawnSupernova(Centre(6), Centre(1));
+    SetRandomSource(nullptr);
+    GrowEffects();
+}
