@@ -11,6 +11,7 @@
 
 #include "framework/app/QVApplication.h"
 #include "platform/win32/QVWindows.h"
+#include "tests/conformance/ConformanceResults.h"
 #include "tests/conformance/ConformanceScene.h"
 
 class cConformanceApplication final : public cQVApplication
@@ -48,8 +49,7 @@ private:
     unsigned m_stepStart = 0;
     int m_checks = 0;
     int m_screenshots = 0;
-    int m_failures = 0;
     bool m_fullScreen = false;
     SIZE m_desktop = {0, 0}; // the screen before the driver set a mode
-    std::FILE* m_results = nullptr;
+    cConformanceResults m_results;
 };

@@ -4,6 +4,7 @@
 #include "framework/app/QVRandom.h"
 #include "game/model/GameState.h"
 #include "game/view/TacticalScene.h"
+#include "tests/game/support/SectorObjects.h"
 
 namespace {
 
@@ -31,13 +32,7 @@ private:
 
 void Put(int x, int y, int type, int subtype, int value = 0)
 {
-    sSectorObject object;
-    object.x = x;
-    object.y = y;
-    object.type = type;
-    object.subtype = subtype;
-    object.value = value;
-    gGame->galaxy.Quadrant(kQuadrantX, kQuadrantY).objects.push_back(object);
+    PutSectorObject(gGame->galaxy, kQuadrantX, kQuadrantY, x, y, type, subtype, value);
 }
 
 float Centre(int sector)
@@ -49,8 +44,8 @@ void AddTorpedo(int sectorX, int sectorY)
 {
     cGameState& game = *gGame;
     sTorpedo torpedo;
-    torpedo.x = kQuadrantX * 8 + sectorX + 0.5f;
-    torpedo.y = kQuadrantY * 8 + sectorY + 0.5f;
+    torpedo.x = game.shownQuadrantX * 8 + sectorX + 0.5f;
+    torpedo.y = game.shownQuadrantY * 8 + sectorY + 0.5f;
     torpedo.originX = torpedo.x * 0.125f;
     torpedo.originY = torpedo.y * 0.125f;
     torpedo.instance = game.scene.CreateObject("PHOTON TORPEDO");
@@ -77,7 +72,7 @@ void AddBeam(int fromX, int fromY, int toX, int toY)
 void GrowEffects()
 {
     for (sSceneEffect& effect : gGame->effects) {
-        effect.scale = effect.instance && effect.instance->GetUserValue() ? 6.0f : 4.0f;
+        effect.scale = effect.instance && effect.instance->GetUserValue() ? 3.0f : 2.5f;
         if (effect.instance) {
             cQVTransform& fan = effect.instance->GetTransform();
             fan.LoadIdentity();
@@ -125,7 +120,11 @@ void MakeBusyQuadrant(cTacticalScene& view)
     game.selectedX = 6;
     game.selectedY = 4;
     view.BuildQuadrantScene(kQuadrantX, kQuadrantY);
+    AddBusyEffects(view);
+}
 
+void AddBusyEffects(cTacticalScene& view)
+{
     AddTorpedo(4, 4);
     AddTorpedo(2, 2);
     AddBeam(3, 3, 3, 6);

@@ -9,10 +9,10 @@
 #include "framework/app/QVRandom.h"
 #include "game/model/GameSounds.h"
 #include "game/view/TacticalFrame.h"
-#include "game/view/TacticalPointer.h"
 #include "tests/framework/3d/AllocationCounter.h"
 #include "tests/game/support/FakeSound.h"
 #include "tests/game/support/ScriptedRandom.h"
+#include "tests/game/view/StandInBridge.h"
 #include "tests/game/view/ViewFixture.h"
 #include "tests/support/CountingRasterizer.h"
 #include "tests/support/FakePlatform.h"
@@ -31,18 +31,14 @@ private:
     cIQVRasterizer& m_rasterizer;
 };
 
-class cFakeBridge : public cITacticalPointer, public cIGameInspector
+// The stand-in bridge of the picture program, with an inspector.
+class cFakeBridge : public cStandInBridge, public cIGameInspector
 {
 public:
-    void GetPointer(int& x, int& y) override
+    cFakeBridge()
     {
-        x = m_x;
-        y = m_y;
-    }
-    void SetHoveredCell(int column, int row) override
-    {
-        m_column = column;
-        m_row = row;
+        m_column = -2;
+        m_row = -2;
     }
     void InspectObject(sSectorObject* object) override
     {
@@ -51,7 +47,7 @@ public:
     }
     sSectorObject* GetInspectedObject() const override { return m_inspected; }
 
-    int m_x = -1, m_y = -1, m_column = -2, m_row = -2, m_inspections = 0;
+    int m_inspections = 0;
     sSectorObject* m_inspected = nullptr;
 };
 

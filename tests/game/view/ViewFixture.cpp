@@ -1,5 +1,7 @@
 #include "tests/game/view/ViewFixture.h"
 
+#include "tests/game/view/SceneKeys.h"
+
 #include "Generators.h"
 #include "framework/app/QVDisplayMirror.h"
 #include "framework/app/QVRandom.h"
@@ -48,21 +50,8 @@ std::vector<cQVSceneObject*> cViewFixture::Instances()
 
 std::vector<std::string> cViewFixture::InstanceKeys()
 {
-    static const char* const keys[] = {
-        "BASE",        "TYPE 1 PLANET",    "TYPE 1 STAR", "DEAD WORLD", "GAS GIANT", "SHIP",     "SHIP SHIELD",
-        "BERG CUBE",   "PHOTON TORPEDO",   "DEBRIS1",     "DEBRIS2",    "BERG WORLD", "RED GIANT", "BLACK HOLE",
-        "WHITE DWARF", "RADIAL EXPLOSION", "SUPERNOVA",   "DEBRIS3",    "DEBRIS4",   "DEBRIS5",  "DEBRIS6",
-        "STARFIELD",   "CURSOR",           "GRID"};
-    std::map<const cQVObject3d*, std::string> byMesh;
-    for (const char* key : keys) {
-        cQVSceneObject* probe = m_game.scene.CreateObject(key);
-        if (probe) {
-            byMesh[probe->GetMesh()] = key;
-            m_game.scene.RemoveObject(probe);
-        }
-    }
     std::vector<std::string> names;
     for (cQVSceneObject& object : m_game.scene.GetObjects())
-        names.push_back(byMesh.count(object.GetMesh()) ? byMesh[object.GetMesh()] : "?");
+        names.push_back(ModelKeyOf(m_game.scene, object));
     return names;
 }

@@ -36,8 +36,7 @@ protected:
     void LoadResources();
     // The tactical scene's instances, in order.
     std::vector<cQVSceneObject*> Instances();
-    // The names of the models the instances show, in order ("GRID", ...):
-    // found by matching each instance's mesh against the registered keys.
+    // The names of the models the instances show, in order ("GRID", ...).
     std::vector<std::string> InstanceKeys();
 
     cNamingRasterizer m_rasterizer;
