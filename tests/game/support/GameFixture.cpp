@@ -1,11 +1,36 @@
 #include "tests/game/support/GameFixture.h"
 
 #include "framework/app/QVGlobals.h"
+#include "game/save/FileMove.h"
+
+namespace {
+
+sMemoryFiles* sFiles = nullptr;
+
+bool MoveInMemory(const char* from, const char* to)
+{
+    auto found = sFiles->files.find(from);
+    if (found == sFiles->files.end())
+        return false;
+    tBytes bytes = found->second;
+    sFiles->files.erase(found);
+    sFiles->files[to] = bytes;
+    return true;
+}
+
+} // namespace
 
 cGameFixture::cGameFixture() : m_ship(m_game.ship)
 {
     gGame = &m_game;
     gPlatformFactory = &m_factory;
+    sFiles = &m_factory.m_files;
+    SetFileMover(MoveInMemory);
+}
+
+bool cGameFixture::FailToMove(const char*, const char*)
+{
+    return false;
 }
 
 cGameFixture::~cGameFixture()
@@ -14,6 +39,8 @@ cGameFixture::~cGameFixture()
     EXPECT_EQ(0, m_factory.m_destroyedOpen) << "a data stream was released while open";
     gGame = nullptr;
     gPlatformFactory = nullptr;
+    SetFileMover(nullptr);
+    sFiles = nullptr;
 }
 
 sSectorObject& cGameFixture::Put(int qx, int qy, int x, int y, int type, int subtype, int value)
