@@ -1,31 +1,13 @@
 #include "tests/game/support/GameFixture.h"
 
 #include "framework/app/QVGlobals.h"
-#include "game/save/FileMove.h"
-
-namespace {
-
-sMemoryFiles* sFiles = nullptr;
-
-bool MoveInMemory(const char* from, const char* to)
-{
-    auto found = sFiles->files.find(from);
-    if (found == sFiles->files.end())
-        return false;
-    tBytes bytes = found->second;
-    sFiles->files.erase(found);
-    sFiles->files[to] = bytes;
-    return true;
-}
-
-} // namespace
+#include "tests/game/support/MemoryFileMove.h"
 
 cGameFixture::cGameFixture() : m_ship(m_game.ship)
 {
     gGame = &m_game;
     gPlatformFactory = &m_factory;
-    sFiles = &m_factory.m_files;
-    SetFileMover(MoveInMemory);
+    UseMemoryFileMoves(&m_factory.m_files);
 }
 
 bool cGameFixture::FailToMove(const char*, const char*)
@@ -39,8 +21,7 @@ cGameFixture::~cGameFixture()
     EXPECT_EQ(0, m_factory.m_destroyedOpen) << "a data stream was released while open";
     gGame = nullptr;
     gPlatformFactory = nullptr;
-    SetFileMover(nullptr);
-    sFiles = nullptr;
+    UseMemoryFileMoves(nullptr);
 }
 
 sSectorObject& cGameFixture::Put(int qx, int qy, int x, int y, int type, int subtype, int value)
