@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/app/QVRandom.h"
 #include "game/model/NewGameForces.h"
 #include "game/model/HighScores.h"
@@ -195,6 +197,38 @@ TEST_F(GameClockTest, ADestroyedShipStaysLost)
         EXPECT_EQ(cGameState::kNoGame, m_game.GameState);
         EXPECT_EQ("Your starship has been destroyed", m_dialogs.m_messages.back());
     }
+}
+
+TEST_F(GameClockTest, AShipDestroyedInTheTickTheLastCubeDiesLoses)
+{
+    Put(3, 3, 6, 4, Cube, 0, 50);
+    ShowShipAt(3 * 8 + 4, 3 * 8 + 4);
+    m_game.GameState = cGameState::kRunning;
+    m_game.hoursLeft = 100;
+    for (int i = 0; i < cPlayerShip::kSystemCount; ++i)
+        m_ship.System(i) = 0;
+    m_ship.engines = 1;
+    sPhaserBeam enemy;
+    enemy.fromEnemy = true;
+    enemy.damage = 1;
+    enemy.countdown = 1;
+    sPhaserBeam player = enemy;
+    player.fromEnemy = false;
+    player.damage = 100;
+    player.targetX = 6;
+    player.targetY = 4;
+    m_game.beams = {enemy, player};
+    // The hit on the engines, the ship's explosion, the cube's hit of 50
+    // and its explosion.
+    cScriptedRandom random({3, 0, 0, 0});
+    Tick();
+    EXPECT_EQ(1, m_game.cubesDestroyed);
+    EXPECT_EQ(0, m_game.galaxy.CountType(Cube));
+    TickUntilQuiet();
+    EXPECT_EQ(cGameState::kNoGame, m_game.GameState);
+    EXPECT_EQ(std::vector<std::string>{"Your starship has been destroyed"}, m_dialogs.m_messages);
+    EXPECT_TRUE(m_dialogs.m_calls.end() ==
+                std::find(m_dialogs.m_calls.begin(), m_dialogs.m_calls.end(), std::string("RunEndGame")));
 }
 
 TEST_F(GameClockTest, TheConditionTellsOfCubesInTheShownQuadrantThenOfLowEnergy)

@@ -1,6 +1,7 @@
 #include "tests/game/support/RulesFixture.h"
 
 #include "game/rules/RuleSupport.h"
+#include "tests/game/support/GameDriver.h"
 
 cRulesFixture::cRulesFixture() : m_scene(m_game)
 {
@@ -26,15 +27,7 @@ void cRulesFixture::ShowShipAt(int gx, int gy)
 
 void cRulesFixture::Frame()
 {
-    const int qx = m_ship.galaxyX / 8;
-    const int qy = m_ship.galaxyY / 8;
-    if (qx != m_game.shownQuadrantX || qy != m_game.shownQuadrantY) {
-        m_scene.BuildQuadrantScene(qx, qy);
-        m_inspector.InspectObject(nullptr);
-    }
-    m_game.beamDrawn = false;
-    for (const sPhaserBeam& beam : m_game.beams)
-        m_game.beamDrawn = m_game.beamDrawn || beam.countdown > 0;
+    FollowShipAsAFrameDoes(m_game);
 }
 
 void cRulesFixture::Tick()
