@@ -176,10 +176,11 @@ TEST_F(TacticalFrame, SensorsShowTheSceneOnARollUpToTheirValue)
             UpdateSensorFlicker(m_view);
         }
         for (cQVSceneObject* object : Instances()) {
-            if (object == m_game.shipInstance)
+            if (object == m_game.shipInstance) {
                 EXPECT_TRUE(object->visible);
-            else if (object != m_view.GetTargetCursor())
+            } else if (object != m_view.GetTargetCursor()) {
                 EXPECT_EQ(roll == 40, object->visible);
+            }
         }
         EXPECT_TRUE(m_view.GetTargetCursor()->visible);
         const cQVVector at = m_view.GetTargetCursor()->GetTransform().GetTranslation();
