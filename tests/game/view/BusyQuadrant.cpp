@@ -68,33 +68,6 @@ void AddBeam(int fromX, int fromY, int toX, int toY)
     gGame->beams.push_back(beam);
 }
 
-// As the clock would have left them a few ticks after the blast.
-void GrowEffects()
-{
-    for (sSceneEffect& effect : gGame->effects) {
-        effect.scale = effect.instance && effect.instance->GetUserValue() ? 3.0f : 2.5f;
-        if (effect.instance) {
-            cQVTransform& fan = effect.instance->GetTransform();
-            fan.LoadIdentity();
-            fan.Translate(effect.x, 0, effect.z);
-            fan.RotateY(0.6f);
-            fan.Scale(effect.scale, effect.scale, effect.scale);
-        }
-        for (sDebrisPiece& piece : effect.debris) {
-            for (int k = 0; k < 3; ++k) {
-                piece.position[k] += 1.5f * piece.velocity[k];
-                piece.angle[k] += 3 * piece.spin[k];
-            }
-            cQVTransform& transform = piece.instance->GetTransform();
-            transform.LoadIdentity();
-            transform.Translate(piece.position[0], piece.position[1], piece.position[2]);
-            transform.RotateX(piece.angle[0]);
-            transform.RotateY(piece.angle[2]);
-            transform.RotateZ(piece.angle[1]);
-        }
-    }
-}
-
 } // namespace
 
 void MakeBusyQuadrant(cTacticalScene& view)
@@ -111,12 +84,7 @@ void MakeBusyQuadrant(cTacticalScene& view)
     Put(3, 6, Cube, 0, 300);
     Put(6, 4, Cube, 0, 250);
 
-    game.ship.RepairAll();
-    game.ship.sensors = 100;
-    game.ship.shieldsUp = true;
-    game.ship.heading = 0.7f;
-    game.ship.galaxyX = kQuadrantX * 8 + 3;
-    game.ship.galaxyY = kQuadrantY * 8 + 3;
+    ReadyShip(kQuadrantX * 8 + 3, kQuadrantY * 8 + 3, 0.7f);
     game.selectedX = 6;
     game.selectedY = 4;
     view.BuildQuadrantScene(kQuadrantX, kQuadrantY);
@@ -134,5 +102,17 @@ void AddBusyEffects(cTacticalScene& view)
     view.SpawnExplosion(Centre(6), Centre(4));
     view.SpawnSupernova(Centre(6), Centre(1));
     SetRandomSource(nullptr);
-    GrowEffects();
+    // As the game clock leaves them one tick after the blast.
+    gGame->UpdateEffects();
+}
+
+void ReadyShip(int galaxyX, int galaxyY, float heading)
+{
+    cPlayerShip& ship = gGame->ship;
+    ship.RepairAll();
+    ship.sensors = 100;
+    ship.shieldsUp = true;
+    ship.heading = heading;
+    ship.galaxyX = galaxyX;
+    ship.galaxyY = galaxyY;
 }

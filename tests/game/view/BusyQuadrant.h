@@ -10,6 +10,9 @@ void MakeBusyQuadrant(cTacticalScene& view);
 
 // The moving part alone, over whatever scene is built: torpedoes at sectors
 // (4, 4) and (2, 2), beams from (3, 3) to (3, 6) and (6, 4), the explosion
-// at (6, 4) and the supernova at (6, 1), with the effects placed as the
-// clock leaves them a few ticks after the blast.
+// at (6, 4) and the supernova at (6, 1), grown by one tick of the rules'
+// effect update.
 void AddBusyEffects(cTacticalScene& view);
+
+// The ship repaired, sensors at 100 and shields up, at a galaxy sector.
+void ReadyShip(int galaxyX, int galaxyY, float heading);

@@ -12,6 +12,7 @@
 #include "tests/framework/3d/AllocationCounter.h"
 #include "tests/game/support/FakeSound.h"
 #include "tests/game/support/ScriptedRandom.h"
+#include "tests/game/view/BusyQuadrant.h"
 #include "tests/game/view/StandInBridge.h"
 #include "tests/game/view/ViewFixture.h"
 #include "tests/support/CountingRasterizer.h"
@@ -360,14 +361,7 @@ TEST_F(TacticalFrame, AFrameWithoutASceneDrawsTheBackdropOnly)
 // After the first frame, a busy frame allocates nothing.
 TEST_F(TacticalFrame, FramesAllocateNothingOnceRunning)
 {
-    Put(0, 0, 1, 1, Star, YellowSun);
-    Put(0, 0, 2, 2, Planet, Inhabited);
-    Put(0, 0, 6, 6, Cube, 0, 300);
-    m_view.BuildQuadrantScene(0, 0);
-    m_game.selectedX = m_game.selectedY = 1;
-    AddBeam(9);
-    m_view.SpawnExplosion(5, 5);
-    m_view.SpawnSupernova(-5, -5);
+    MakeBusyQuadrant(m_view);
     cCountingRasterizer counting;
     m_game.scene.SetRasterizer(&counting);
     DrawTacticalSteps(m_view, &counting, &m_bridge);

@@ -48,12 +48,7 @@ void BuildEveryKeyQuadrant(cTacticalScene& view)
     PutObject(6, 2, Star, WhiteDwarf);
     PutObject(0, 4, Star, BlackHole);
     PutObject(2, 4, Station, 0, 1);
-    game.ship.RepairAll();
-    game.ship.sensors = 100;
-    game.ship.shieldsUp = true;
-    game.ship.heading = 0.0f;
-    game.ship.galaxyX = kQuadrant * 8 + 4;
-    game.ship.galaxyY = kQuadrant * 8 + 6;
+    ReadyShip(kQuadrant * 8 + 4, kQuadrant * 8 + 6, 0.0f);
     game.selectedX = 6;
     game.selectedY = 6;
     view.BuildQuadrantScene(kQuadrant, kQuadrant);
@@ -92,6 +87,16 @@ const sLook* LookOf(const std::string& key)
         if (key == look.key)
             return &look;
     return nullptr;
+}
+
+// A fan's corners reach 1.42 half-sizes out at its effect's scale; 1 for
+// every other instance.
+float FanScale(const cQVSceneObject& object)
+{
+    for (const sSceneEffect& effect : gGame->effects)
+        if (effect.instance == &object)
+            return 1.42f * effect.scale;
+    return 1.0f;
 }
 
 } // namespace
@@ -274,10 +279,8 @@ void cScenePictureApplication::WriteReadyFile(const std::string& dump, const std
                          hover ? m_view.GetGrid().GetColumn() : m_game.selectedX,
                          hover ? m_view.GetGrid().GetRow() : m_game.selectedY);
         } else if (const sLook* look = LookOf(key)) {
-            // A fan's corners reach 1.42 half-sizes out, at up to three times its size.
-            const float scale = key == "RADIAL EXPLOSION" || key == "SUPERNOVA" ? 1.42f * 3.0f : 1.0f;
             std::fprintf(file, "object %s %g %g %g %g %s\n", look->colour, at.x, at.y + look->lift, at.z,
-                         look->radius * scale, key.c_str());
+                         look->radius * FanScale(object), key.c_str());
         }
     }
     for (const sPhaserBeam& beam : m_game.beams)
