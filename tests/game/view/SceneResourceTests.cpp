@@ -46,6 +46,11 @@ TEST_F(SceneResources, TacticalSceneKnowsTwentyFourClassesAndNineteenMaterials)
     EXPECT_EQ("bmp\\suprnova.bmp", m_rasterizer.m_files[19]);
     EXPECT_EQ("bmp\\neb1.bmp", m_rasterizer.m_files[20]);
     EXPECT_EQ("bmp\\neb6.bmp", m_rasterizer.m_files[25]);
+    // Only the two fans are keyed, on black.
+    ASSERT_EQ(26u, m_rasterizer.m_textures.size());
+    for (size_t i = 0; i < 26; ++i)
+        EXPECT_EQ(i == 18 || i == 19, m_rasterizer.m_textures[i]->m_keyed) << m_rasterizer.m_files[i];
+    EXPECT_EQ(MakeColor(0, 0, 0, 255), m_rasterizer.m_textures[19]->m_key);
 }
 
 // Each row keeps what it does not change from the row above.
