@@ -20,8 +20,8 @@ enum eGLValue
     kGLOneMinusSrcAlpha = 0x0303,
     kGLAlpha = 0x1906,
     kGLRgba = 0x1908,
+    kGLReplace = 0x1E01,
     kGLModulate = 0x2100,
-    kGLDecal = 0x2101,
     kGLNearest = 0x2600,
     kGLLinear = 0x2601,
     kGLClamp = 0x2900

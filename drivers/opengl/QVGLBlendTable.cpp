@@ -8,7 +8,7 @@ namespace {
 sGLBlendDecision DecideSingle(int source)
 {
     switch (source) {
-    case kSourceTexture: return {kGLTextureDecal, false, false};
+    case kSourceTexture: return {kGLTextureReplace, false, false};
     case kSourceConstant: return {kGLTextureOff, true, false};
     case kSourceVertex: return {kGLTextureOff, false, false};
     }

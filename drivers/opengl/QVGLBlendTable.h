@@ -6,7 +6,9 @@ enum eGLTextureUse
 {
     kGLTextureKept,    // texturing stays as it was
     kGLTextureOff,
-    kGLTextureDecal,   // the texel alone
+    // The texel alone, its alpha too: keyed texels (alpha 0) stay
+    // transparent, where GL_DECAL would show the vertex colour through them.
+    kGLTextureReplace,
     kGLTextureModulate // the texel times the colour
 };
 

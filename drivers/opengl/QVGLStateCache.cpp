@@ -196,15 +196,23 @@ void cQVGLStateCache::End()
         m_device->End();
 }
 
+bool cQVGLStateCache::ColourChanges(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha)
+{
+    // Each vertex may bring its colour; most bring the one before again.
+    const int packed = static_cast<int>(static_cast<unsigned>(red) | static_cast<unsigned>(green) << 8 |
+                                        static_cast<unsigned>(blue) << 16 | static_cast<unsigned>(alpha) << 24);
+    return Changes(m_states[kSlotColour], packed);
+}
+
 void cQVGLStateCache::Color3ub(unsigned char red, unsigned char green, unsigned char blue)
 {
-    if (m_device)
+    if (m_device && ColourChanges(red, green, blue, 255))
         m_device->Color3ub(red, green, blue);
 }
 
 void cQVGLStateCache::Color4ub(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha)
 {
-    if (m_device)
+    if (m_device && ColourChanges(red, green, blue, alpha))
         m_device->Color4ub(red, green, blue, alpha);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Stands between glowplex and OpenGL: passes every call on except a state
 // set again to the value OpenGL already has (a capability, the depth test's
-// function and mask, the texture environment, the unpack settings, the bound
-// texture and each texture's own filters and wrapping), and counts what
+// function and mask, the texture environment, the unpack settings, the
+// current colour, the bound texture and each texture's own filters and
+// wrapping), and counts what
 // reaches OpenGL. It knows nothing of a new device until told, and drops
 // every call while it has none.
 #include <unordered_map>
@@ -78,6 +79,7 @@ private:
         kSlotRowLength,
         kSlotSkipRows,
         kSlotSkipPixels,
+        kSlotColour,
         kSlotCount,
         kNoSlot = kSlotCount
     };
@@ -93,6 +95,7 @@ private:
     static int TextureParameterIndex(unsigned parameter);
     // True when the value must reach OpenGL; remembers it.
     bool Changes(sKnown& known, int value);
+    bool ColourChanges(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha);
 
     cIQVGLDevice* m_device = nullptr;
     sKnown m_states[kSlotCount];

@@ -220,10 +220,10 @@ bool cQVOpenGLRasterizer::SetBlendMode(int sourceA, int sourceB, int alphaSource
     case kGLTextureOff:
         m_gl.Disable(kGLTexture2D);
         break;
-    case kGLTextureDecal:
+    case kGLTextureReplace:
     case kGLTextureModulate:
         m_gl.Enable(kGLTexture2D);
-        m_gl.TexEnvMode(decision.texture == kGLTextureDecal ? kGLDecal : kGLModulate);
+        m_gl.TexEnvMode(decision.texture == kGLTextureReplace ? kGLReplace : kGLModulate);
         break;
     }
     m_constantColourFlag = decision.constantColour;

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(GLRasterizer, BlendModesSetTexturingEnvironmentBlendingAndColourSource)
 {
-    enum eTexturing { kOff, kDecal, kModulate, kAsSetTextureLeftIt };
+    enum eTexturing { kOff, kReplace, kModulate, kAsSetTextureLeftIt };
     struct sCase
     {
         int sourceA, sourceB, alphaSource, mode;
@@ -43,11 +43,11 @@ TEST_F(GLRasterizer, BlendModesSetTexturingEnvironmentBlendingAndColourSource)
         bool constant; // every vertex in the constant colour
     };
     const sCase cases[] = {
-        {T, V, V, kBlendSourceA, kDecal, false, false},
+        {T, V, V, kBlendSourceA, kReplace, false, false},
         {C, T, T, kBlendSourceA, kOff, false, true},
         {V, T, T, kBlendSourceA, kOff, false, false},
         {9, T, T, kBlendSourceA, kAsSetTextureLeftIt, false, false},
-        {V, T, V, kBlendSourceB, kDecal, false, false},
+        {V, T, V, kBlendSourceB, kReplace, false, false},
         {T, C, V, kBlendSourceB, kOff, false, true},
         {T, V, V, kBlendModulate, kModulate, false, false},
         {T, C, V, kBlendModulate, kModulate, false, true},
@@ -75,8 +75,8 @@ TEST_F(GLRasterizer, BlendModesSetTexturingEnvironmentBlendingAndColourSource)
         EXPECT_TRUE(Rasterizer().SetBlendMode(c.sourceA, c.sourceB, c.alphaSource, c.mode));
         EXPECT_EQ(c.blend, m_gl.IsEnabled(kGLBlend));
         EXPECT_EQ(c.texturing != kOff, m_gl.IsEnabled(kGLTexture2D));
-        if (c.texturing == kDecal || c.texturing == kModulate)
-            EXPECT_EQ(c.texturing == kDecal ? kGLDecal : kGLModulate, m_gl.m_envMode);
+        if (c.texturing == kReplace || c.texturing == kModulate)
+            EXPECT_EQ(c.texturing == kReplace ? kGLReplace : kGLModulate, m_gl.m_envMode);
         else
             EXPECT_EQ(-1, m_gl.m_envMode);
 

@@ -17,7 +17,7 @@ std::string Name(unsigned value)
     case kGLAlpha: return "ALPHA";
     case kGLRgba: return "RGBA";
     case kGLModulate: return "MODULATE";
-    case kGLDecal: return "DECAL";
+    case kGLReplace: return "REPLACE";
     case kGLNearest: return "NEAREST";
     case kGLLinear: return "LINEAR";
     case kGLClamp: return "CLAMP";
