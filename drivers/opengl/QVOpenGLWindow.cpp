@@ -96,13 +96,13 @@ void cQVOpenGLWindow::DrawSurface(int x, int y, cIQVGraphicSurface* surface, boo
     DrawSurfacePart(x, y, 0, 0, surface->GetWidth(), surface->GetHeight(), surface, toBack);
 }
 
-void cQVOpenGLWindow::FillRect(const int* rect, const u32* colour, bool)
+void cQVOpenGLWindow::DrawRectangle(unsigned primitive, const int* rect, float offset, const u32* colour)
 {
     m_glRasterizer->EnterScreenMode();
     SetColour(colour);
-    const float left = static_cast<float>(rect[0]), top = static_cast<float>(rect[1]);
-    const float right = static_cast<float>(rect[2]), bottom = static_cast<float>(rect[3]);
-    m_gl.Begin(kGLQuads);
+    const float left = rect[0] + offset, top = rect[1] + offset;
+    const float right = rect[2] + offset, bottom = rect[3] + offset;
+    m_gl.Begin(primitive);
     m_gl.Vertex2f(left, top);
     m_gl.Vertex2f(right, top);
     m_gl.Vertex2f(right, bottom);
@@ -110,18 +110,15 @@ void cQVOpenGLWindow::FillRect(const int* rect, const u32* colour, bool)
     m_gl.End();
 }
 
+void cQVOpenGLWindow::FillRect(const int* rect, const u32* colour, bool)
+{
+    // Whole pixels: the corners need no offset.
+    DrawRectangle(kGLQuads, rect, 0.0f, colour);
+}
+
 void cQVOpenGLWindow::FrameRect(const int* rect, const u32* colour, bool)
 {
-    m_glRasterizer->EnterScreenMode();
-    SetColour(colour);
-    const float left = rect[0] + kPixelCentre, top = rect[1] + kPixelCentre;
-    const float right = rect[2] + kPixelCentre, bottom = rect[3] + kPixelCentre;
-    m_gl.Begin(kGLLineLoop);
-    m_gl.Vertex2f(left, top);
-    m_gl.Vertex2f(right, top);
-    m_gl.Vertex2f(right, bottom);
-    m_gl.Vertex2f(left, bottom);
-    m_gl.End();
+    DrawRectangle(kGLLineLoop, rect, kPixelCentre, colour);
 }
 
 void cQVOpenGLWindow::DrawLine(int x1, int y1, int x2, int y2, const u32* colour, bool)

@@ -55,6 +55,8 @@ private:
     // Sets the raster position to (x, y), even outside the window.
     void PlaceRaster(int x, int y);
     void SetColour(const u32* colour);
+    // The rectangle's corners, moved by offset, as one primitive.
+    void DrawRectangle(unsigned primitive, const int* rect, float offset, const u32* colour);
 
     cQVGLStateCache m_gl;
     cQVOpenGLRasterizer* m_glRasterizer;
