@@ -1,0 +1,16 @@
+#include "game/menus/GameModal.h"
+
+#include "game/menus/DialogParts.h"
+
+void cGameModal::OnMouseUp(int x, int y, unsigned buttons)
+{
+    cQVModalInterpreter::OnMouseUp(x, y, buttons);
+    ReleasePressedSpots(m_ownSpots, x, y);
+}
+
+bool cGameModal::IsReleaseOfPress(int id)
+{
+    const bool same = id == m_pressedId;
+    m_pressedId = 0;
+    return same;
+}
