@@ -8,12 +8,14 @@
 
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "framework/app/QVApplication.h"
 #include "framework/gui/QVCommandInterpreter.h"
+#include "framework/gui/QVHotSpot.h"
 #include "game/menus/GameDialogs.h"
 #include "game/menus/MenuActions.h"
 #include "game/model/GameState.h"
@@ -99,6 +101,8 @@ protected:
     {
         return Checked<tDialog>([=] { Type(text); });
     }
+    // A pump that only lets a frame be drawn.
+    template <class tDialog> tStep WaitIn() { return Checked<tDialog>([] {}); }
     template <class tDialog> tStep Checked(tStep act)
     {
         return [this, act] {
@@ -118,6 +122,15 @@ protected:
     // A saved game's file as the game writes it, with the label's record
     // when the label is not empty.
     void PutSave(int slot, const std::string& label);
+    // A spot of the installed dialog, in the order the dialog made them (the
+    // screen under it has none).
+    template <class tSpot> tSpot& InstalledSpot(int index)
+    {
+        tHotSpotList* spots = dynamic_cast<cQVCommandInterpreter&>(*m_window.m_interpreter).GetHotSpotList();
+        auto spot = spots->begin();
+        std::advance(spot, index);
+        return dynamic_cast<tSpot&>(**spot);
+    }
     int Clicks() const { return static_cast<int>(m_click.m_calls.size()); }
     std::vector<sDrawCall> Draws(const char* what) const;
     // The texts drawn in the last frame.

@@ -6,29 +6,17 @@
 #include "game/menus/LoadGameDialog.h"
 #include "game/menus/NewGameDialog.h"
 #include "game/menus/SaveGameDialog.h"
+#include "tests/game/menus/DialogPlaces.h"
 #include "tests/game/menus/MenuFixture.h"
 
 namespace {
 
-// Button centres.
-const int kX = 300;
-const int kMainNewGame = 114, kMainLoad = 176, kMainScores = 238, kMainQuit = 300;
-const int kEscNewGame = 111, kEscLoad = 165, kEscSave = 219, kEscScores = 273, kEscReturn = 327, kEscQuit = 381;
-const int kBoxRightX = 420, kBoxSecondX = 320, kBoxY = 300;
-const int kNewGameOkX = 370, kNewGameCancelX = 270, kNewGameButtonY = 334;
-const int kSlotConfirmX = 390, kSlotCancelX = 240, kSlotButtonY = 399;
-const int kScoresOkX = 420, kScoresY = 402;
-const char kEscape = 27;
-
-int SlotY(int slot)
-{
-    return 115 + 36 * slot;
-}
+using namespace nPlace;
 
 class cMenuFlow : public cMenuTest
 {
 protected:
-    tStep EscapeIn() { return Checked<cEscMenu>([this] { Type(std::string(1, kEscape)); }); }
+    tStep EscapeIn() { return Checked<cEscMenu>([this] { Type(std::string(1, kEscapeKey)); }); }
     tStep AnswerYes() { return ClickIn<cGameMessageBox>(kBoxRightX, kBoxY); }
     tStep AnswerNo() { return ClickIn<cGameMessageBox>(kBoxSecondX, kBoxY); }
 };
