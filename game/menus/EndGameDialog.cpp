@@ -29,12 +29,6 @@ cEndGameDialog::cEndGameDialog(cQVCommandInterpreter* parent) : cGameModal(paren
     }
 }
 
-void cEndGameDialog::OnSpotPressed(int id)
-{
-    PlayClickSound();
-    RememberPress(id);
-}
-
 void cEndGameDialog::OnSpotReleased(int id)
 {
     if (!IsReleaseOfPress(id))

@@ -10,6 +10,5 @@ class cEndGameDialog : public cGameModal
 public:
     explicit cEndGameDialog(cQVCommandInterpreter* parent);
 
-    void OnSpotPressed(int id) override;
     void OnSpotReleased(int id) override;
 };

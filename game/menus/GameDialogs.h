@@ -7,7 +7,7 @@
 class cIQVPlatformWindow;
 class cQVCommandInterpreter;
 
-class cGameDialogs : public cIGameDialogs
+class cGameDialogs final : public cIGameDialogs
 {
 public:
     explicit cGameDialogs(cIQVPlatformWindow& window) : m_window(window) {}

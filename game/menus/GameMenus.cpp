@@ -43,10 +43,22 @@ bool ConfirmQuit(cQVCommandInterpreter* menu)
     return question.DoModal() == cGameMessageBox::kYes;
 }
 
-void ShowHighScores(cQVCommandInterpreter* menu)
+// Load Game, High Scores / Credits and Quit, alike in both menus: true when
+// the choice was carried through and the menu closes.
+bool CarryOutSharedChoice(cQVCommandInterpreter* menu, int id)
 {
-    cHighScoreDialog scores(menu);
-    scores.DoModal();
+    switch (id) {
+    case kMenuLoadGame:
+        return gMenuActions->OpenLoadGameDialog() == 1;
+    case kMenuHighScores: {
+        cHighScoreDialog scores(menu);
+        scores.DoModal();
+        return false;
+    }
+    case kMenuQuit:
+        return ConfirmQuit(menu);
+    }
+    return false;
 }
 
 } // namespace
@@ -72,23 +84,8 @@ void cMainMenu::OnSpotReleased(int id)
     if (!IsReleaseOfPress(id))
         return;
     m_result = id;
-    switch (id) {
-    case kMenuNewGame:
-        if (gMenuActions->RunNewGameDialog() == 1)
-            m_running = false;
-        break;
-    case kMenuLoadGame:
-        if (gMenuActions->OpenLoadGameDialog() == 1)
-            m_running = false;
-        break;
-    case kMenuHighScores:
-        ShowHighScores(this);
-        break;
-    case kMenuQuit:
-        if (ConfirmQuit(this))
-            m_running = false;
-        break;
-    }
+    if (id == kMenuNewGame ? gMenuActions->RunNewGameDialog() == 1 : CarryOutSharedChoice(this, id))
+        m_running = false;
 }
 
 cEscMenu::cEscMenu(cQVCommandInterpreter* parent) : cGameModal(parent)
@@ -110,12 +107,6 @@ void cEscMenu::OnChar(int character)
     m_running = false;
 }
 
-void cEscMenu::OnSpotPressed(int id)
-{
-    PlayClickSound();
-    RememberPress(id);
-}
-
 void cEscMenu::OnSpotReleased(int id)
 {
     if (!IsReleaseOfPress(id))
@@ -125,23 +116,15 @@ void cEscMenu::OnSpotReleased(int id)
     case kMenuNewGame:
         StartNewGame();
         break;
-    case kMenuLoadGame:
-        if (gMenuActions->OpenLoadGameDialog() == 1)
-            m_running = false;
-        break;
     case kMenuSaveGame:
         gMenuActions->OpenSaveGameDialog();
-        break;
-    case kMenuHighScores:
-        ShowHighScores(this);
-        break;
-    case kMenuQuit:
-        if (ConfirmQuit(this))
-            m_running = false;
         break;
     case kMenuReturnToGame:
         m_running = false;
         break;
+    default:
+        if (CarryOutSharedChoice(this, id))
+            m_running = false;
     }
 }
 

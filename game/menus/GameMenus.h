@@ -36,7 +36,6 @@ public:
     explicit cEscMenu(cQVCommandInterpreter* parent);
 
     void OnChar(int character) override;
-    void OnSpotPressed(int id) override;
     void OnSpotReleased(int id) override;
 
 private:

@@ -8,6 +8,12 @@ void cGameModal::OnMouseUp(int x, int y, unsigned buttons)
     ReleasePressedSpots(m_ownSpots, x, y);
 }
 
+void cGameModal::OnSpotPressed(int id)
+{
+    PlayClickSound();
+    RememberPress(id);
+}
+
 bool cGameModal::IsReleaseOfPress(int id)
 {
     const bool same = id == m_pressedId;

@@ -13,6 +13,8 @@ public:
     explicit cGameModal(cQVCommandInterpreter* parent) : cQVModalInterpreter(parent) {}
 
     void OnMouseUp(int x, int y, unsigned buttons) override;
+    // Clicks and remembers the id.
+    void OnSpotPressed(int id) override;
 
 protected:
     void RememberPress(int id) { m_pressedId = id; }

@@ -39,12 +39,6 @@ cHighScoreDialog::cHighScoreDialog(cQVCommandInterpreter* parent) : cGameModal(p
     }
 }
 
-void cHighScoreDialog::OnSpotPressed(int id)
-{
-    PlayClickSound();
-    RememberPress(id);
-}
-
 void cHighScoreDialog::OnSpotReleased(int id)
 {
     if (!IsReleaseOfPress(id))

@@ -10,7 +10,6 @@ public:
 
     explicit cHighScoreDialog(cQVCommandInterpreter* parent);
 
-    void OnSpotPressed(int id) override;
     void OnSpotReleased(int id) override;
 };
 

@@ -71,12 +71,6 @@ void cLoadGameDialog::OnChar(int character)
     }
 }
 
-void cLoadGameDialog::OnSpotPressed(int id)
-{
-    PlayClickSound();
-    RememberPress(id);
-}
-
 void cLoadGameDialog::OnSpotReleased(int id)
 {
     if (!IsReleaseOfPress(id))

@@ -22,7 +22,6 @@ public:
     // file opened when the dialog was built chooses it.
     void OnMouseDown(int x, int y, unsigned buttons) override;
     void OnChar(int character) override;
-    void OnSpotPressed(int id) override;
     void OnSpotReleased(int id) override;
 
     // The chosen slot's file name; meaningful after the answer 1.

@@ -56,8 +56,7 @@ void cNewGameDialog::OnChar(int character)
 // overrides it so that exactly one level shows selected.
 void cNewGameDialog::OnSpotPressed(int id)
 {
-    PlayClickSound();
-    RememberPress(id);
+    cGameModal::OnSpotPressed(id);
     if (!IsDifficulty(id))
         return;
     for (int level = kEasiest; level <= kHardest; ++level)

@@ -95,12 +95,6 @@ void cSaveGameDialog::OnChar(int character)
     }
 }
 
-void cSaveGameDialog::OnSpotPressed(int id)
-{
-    PlayClickSound();
-    RememberPress(id);
-}
-
 // A save that fails has told the player why; the dialog then answers as if
 // cancelled, so that nobody takes the game for saved.
 void cSaveGameDialog::OnSpotReleased(int id)

@@ -22,7 +22,6 @@ public:
     void OnMouseDown(int x, int y, unsigned buttons) override;
     // Typing edits the selected slot; Enter saves it, Escape cancels.
     void OnChar(int character) override;
-    void OnSpotPressed(int id) override;
     void OnSpotReleased(int id) override;
 
 private:
