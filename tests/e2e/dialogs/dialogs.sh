@@ -36,12 +36,14 @@ fail() {
     exit 1
 }
 
-# start DIALOG ARG...: the probe in the run's folder, in the background.
+# start DIALOG ARG...: the probe in the run's folder, in the background, with
+# none of the test's own streams: CTest waits until every process holding
+# them has ended.
 start() {
     rm -f "$run/started.txt" "$run/result.txt" "$run/snapshot.txt" "$run/exit-code"
     (cd "$run" && winebed_run "$limit" "$WINEBED_WINE" "$(winebed_windows_path "$probe")" \
         -dialog "$1" -window -software -nosound "${@:2}" >"$run/wine.log" 2>&1
-     echo $? >"$run/exit-code") &
+     echo $? >"$run/exit-code") </dev/null >/dev/null 2>&1 &
     runner=$!
     wait_for '[ -s "$run/started.txt" ]' "the first frame"
     read -r origin_x origin_y <"$run/started.txt"
