@@ -5,6 +5,7 @@
 #include "Asset.h"
 
 void AddCursorImage(tAssets& assets);
+void AddDialogImages(tAssets& assets);
 void AddGuiTestImages(tAssets& assets);
 void AddLoadingImage(tAssets& assets);
 void AddSounds(tAssets& assets);
