@@ -1,0 +1,230 @@
+#pragma once
+// The per-pixel pipeline: depth test on 1/w, texel fetch (point or bilinear,
+// wrapped), chroma key, colour combine, alpha source, table fog, blending and
+// 5-6-5 output, along one span of interpolated values.
+//
+// ShadeSpan is instantiated once per set of features that a draw needs; the
+// instantiation with every feature tests the state at run time and is the
+// general path, which each narrower one must match bit for bit. So a feature
+// left out only skips work whose result the state makes irrelevant.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "drivers/glide2x/core/GlideColour.h"
+#include "drivers/glide2x/core/GlideState.h"
+#include "drivers/glide2x/core/GlideTextureMemory.h"
+
+// The values interpolated across a primitive.
+struct sGlideInterpolants
+{
+    float r, g, b, a;
+    float oow;              // depth and fog
+    float sow, tow, toow;   // texture
+};
+
+enum eGlideFeature : unsigned
+{
+    kGlideTexture = 1,     // the combine or the alpha takes the texture
+    kGlidePerspective = 2, // 1/w differs between the vertices
+    kGlideDepth = 4,
+    kGlideBlend = 8,
+    kGlideFog = 16,
+    kGlideAllFeatures = 31
+};
+
+// What a draw holds fixed while its spans are shaded.
+struct sGlideSpanContext
+{
+    const sGlideState* state;
+    const sGlideTextureSource* texture;
+    unsigned features;      // what the state asks for (kGlidePerspective: 1/w varies)
+    float constantW;        // 1 / (1/w) when it does not vary
+    std::uint16_t chroma565;
+    bool combineTakesTexture;
+};
+
+namespace GlidePixel {
+
+using GlideColour::sRgba;
+
+inline bool CombineTakesTexture(int combine)
+{
+    return combine >= GR_COLORCOMBINE_DECAL_TEXTURE && combine <= GR_COLORCOMBINE_TEXTURE_SUB_ITRGB;
+}
+
+inline int Channel(float value)
+{
+    return static_cast<int>(std::fmin(std::fmax(value, 0.0f), 255.0f));
+}
+
+// Large or non-finite coordinates stay in int's range; NaN goes to the low end.
+inline int FloorToInt(float value)
+{
+    return static_cast<int>(std::floor(std::fmin(std::fmax(value, -1.0e9f), 1.0e9f)));
+}
+
+inline std::uint16_t DepthOf(float oow)
+{
+    const float near = std::fmin(std::fmax(oow, 0.0f), 1.0f);
+    return static_cast<std::uint16_t>(65535 - static_cast<int>(near * 65535.0f + 0.5f));
+}
+
+inline bool DepthPasses(int function, std::uint16_t value, std::uint16_t stored)
+{
+    switch (function) {
+    case GR_CMP_NEVER: return false;
+    case GR_CMP_LESS: return value < stored;
+    case GR_CMP_EQUAL: return value == stored;
+    case GR_CMP_LEQUAL: return value <= stored;
+    case GR_CMP_GREATER: return value > stored;
+    case GR_CMP_NOTEQUAL: return value != stored;
+    case GR_CMP_GEQUAL: return value >= stored;
+    default: return true;
+    }
+}
+
+inline sRgba Texel(const sGlideTextureSource& t, int x, int y)
+{
+    if (t.rgb.IsSet())
+        return GlideColour::Expand565(t.rgb.rows[y & (t.rgb.height - 1)][x & (t.rgb.width - 1)]);
+    const int a = t.alpha.rows[y & (t.alpha.height - 1)][x & (t.alpha.width - 1)];
+    return sRgba{a, a, a, a};
+}
+
+// u, v in texels.
+inline sRgba Sample(const sGlideTextureSource& t, bool bilinear, float u, float v)
+{
+    if (!t.IsSet())
+        return sRgba{0, 0, 0, 0};
+    if (!bilinear)
+        return Texel(t, FloorToInt(u), FloorToInt(v));
+    u -= 0.5f;
+    v -= 0.5f;
+    const int x = FloorToInt(u);
+    const int y = FloorToInt(v);
+    const int fx = static_cast<int>((u - std::floor(u)) * 256.0f) & 255;
+    const int fy = static_cast<int>((v - std::floor(v)) * 256.0f) & 255;
+    const sRgba t00 = Texel(t, x, y), t10 = Texel(t, x + 1, y);
+    const sRgba t01 = Texel(t, x, y + 1), t11 = Texel(t, x + 1, y + 1);
+    const int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    return sRgba{(t00.r * w00 + t10.r * w10 + t01.r * w01 + t11.r * w11) >> 16,
+                 (t00.g * w00 + t10.g * w10 + t01.g * w01 + t11.g * w11) >> 16,
+                 (t00.b * w00 + t10.b * w10 + t01.b * w01 + t11.b * w11) >> 16,
+                 (t00.a * w00 + t10.a * w10 + t01.a * w01 + t11.a * w11) >> 16};
+}
+
+inline sRgba Combine(int function, const sRgba& texel, const sRgba& iterated, const sRgba& constant)
+{
+    using GlideColour::Multiply;
+    switch (function) {
+    case GR_COLORCOMBINE_ZERO: return sRgba{0, 0, 0, 0};
+    case GR_COLORCOMBINE_CCRGB: return constant;
+    case GR_COLORCOMBINE_DECAL_TEXTURE: return texel;
+    case GR_COLORCOMBINE_TEXTURE_TIMES_CCRGB:
+        return sRgba{Multiply(texel.r, constant.r), Multiply(texel.g, constant.g), Multiply(texel.b, constant.b), 0};
+    case GR_COLORCOMBINE_TEXTURE_TIMES_ITRGB:
+        return sRgba{Multiply(texel.r, iterated.r), Multiply(texel.g, iterated.g), Multiply(texel.b, iterated.b), 0};
+    case GR_COLORCOMBINE_TEXTURE_ADD_ITRGB:
+        return sRgba{std::min(texel.r + iterated.r, 255), std::min(texel.g + iterated.g, 255),
+                     std::min(texel.b + iterated.b, 255), 0};
+    case GR_COLORCOMBINE_TEXTURE_SUB_ITRGB:
+        return sRgba{std::max(texel.r - iterated.r, 0), std::max(texel.g - iterated.g, 0),
+                     std::max(texel.b - iterated.b, 0), 0};
+    default: return iterated;
+    }
+}
+
+inline int BlendFactor(int factor, int alpha)
+{
+    switch (factor) {
+    case GR_BLEND_ZERO: return 0;
+    case GR_BLEND_SRC_ALPHA: return alpha;
+    case GR_BLEND_ONE_MINUS_SRC_ALPHA: return 255 - alpha;
+    default: return 255;
+    }
+}
+
+// Table entries stand for w = 2^(i/4): the index is 4 log2(w) = -4 log2(1/w).
+inline int FogAmount(const GrFog_t* table, float oow)
+{
+    const float index = std::fmin(std::fmax(-4.0f * std::log2(std::fmax(oow, 1.0e-30f)), 0.0f),
+                                  static_cast<float>(GR_FOG_TABLE_SIZE - 1));
+    const int i = static_cast<int>(index);
+    if (i >= GR_FOG_TABLE_SIZE - 1)
+        return table[GR_FOG_TABLE_SIZE - 1];
+    const int f = static_cast<int>((index - static_cast<float>(i)) * 256.0f);
+    return (table[i] * (256 - f) + table[i + 1] * f) >> 8;
+}
+
+inline void Step(sGlideInterpolants& v, const sGlideInterpolants& d)
+{
+    v.r += d.r;
+    v.g += d.g;
+    v.b += d.b;
+    v.a += d.a;
+    v.oow += d.oow;
+    v.sow += d.sow;
+    v.tow += d.tow;
+    v.toow += d.toow;
+}
+
+} // namespace GlidePixel
+
+template <unsigned kFeatures>
+void ShadeGlideSpan(const sGlideSpanContext& c, std::uint16_t* out, std::uint16_t* depth, int count,
+                    sGlideInterpolants v, const sGlideInterpolants& step)
+{
+    using namespace GlidePixel;
+    using GlideColour::Divide255;
+    using GlideColour::Multiply;
+    const sGlideState& s = *c.state;
+    const bool textured = (kFeatures & kGlideTexture) && (c.features & kGlideTexture);
+    const bool depthOn = (kFeatures & kGlideDepth) && (c.features & kGlideDepth);
+    const bool blendOn = (kFeatures & kGlideBlend) && (c.features & kGlideBlend);
+    const bool fogOn = (kFeatures & kGlideFog) && (c.features & kGlideFog);
+    const sRgba constant = GlideColour::FromAbgr(s.constant);
+    const sRgba fogColour = GlideColour::FromAbgr(s.fogColor);
+    const float scale = c.texture->scale;
+
+    for (int i = 0; i < count; ++i, ++out, ++depth, Step(v, step)) {
+        std::uint16_t z = 0;
+        if (depthOn) {
+            z = DepthOf(v.oow);
+            if (!DepthPasses(s.depthFunction, z, *depth))
+                continue;
+        }
+        sRgba texel = {0, 0, 0, 0};
+        if (textured) {
+            // 1/w is recovered per pixel only when it varies; otherwise the
+            // product is the same with the reciprocal made once.
+            const float w = (kFeatures & kGlidePerspective) ? 1.0f / std::fmax(v.toow, 1.0e-30f) : c.constantW;
+            texel = Sample(*c.texture, s.bilinear, v.sow * w * scale, v.tow * w * scale);
+            if (s.chromaKey && c.combineTakesTexture &&
+                GlideColour::Pack565(texel.r, texel.g, texel.b) == c.chroma565)
+                continue;
+        }
+        const sRgba iterated = {Channel(v.r), Channel(v.g), Channel(v.b), Channel(v.a)};
+        sRgba colour = Combine(s.colorCombine, texel, iterated, constant);
+        colour.a = s.alphaSource == GR_ALPHASOURCE_TEXTURE_ALPHA    ? texel.a
+                   : s.alphaSource == GR_ALPHASOURCE_ITERATED_ALPHA ? iterated.a
+                                                                    : constant.a;
+        if (fogOn) {
+            const int f = FogAmount(s.fogTable, v.oow);
+            colour.r = Divide255(colour.r * (255 - f) + fogColour.r * f);
+            colour.g = Divide255(colour.g * (255 - f) + fogColour.g * f);
+            colour.b = Divide255(colour.b * (255 - f) + fogColour.b * f);
+        }
+        if (blendOn) {
+            const int sf = BlendFactor(s.blendSource, colour.a);
+            const int df = BlendFactor(s.blendDest, colour.a);
+            const sRgba d = df == 0 ? sRgba{0, 0, 0, 0} : GlideColour::Expand565(*out);
+            colour.r = std::min(Multiply(colour.r, sf) + Multiply(d.r, df), 255);
+            colour.g = std::min(Multiply(colour.g, sf) + Multiply(d.g, df), 255);
+            colour.b = std::min(Multiply(colour.b, sf) + Multiply(d.b, df), 255);
+        }
+        *out = GlideColour::Pack565(colour.r, colour.g, colour.b);
+        if (depthOn && s.depthMask)
+            *depth = z;
+    }
+}
