@@ -66,8 +66,8 @@ inline int FloorToInt(float value)
 
 inline std::uint16_t DepthOf(float oow)
 {
-    const float near = std::fmin(std::fmax(oow, 0.0f), 1.0f);
-    return static_cast<std::uint16_t>(65535 - static_cast<int>(near * 65535.0f + 0.5f));
+    const float closeness = std::fmin(std::fmax(oow, 0.0f), 1.0f);
+    return static_cast<std::uint16_t>(65535 - static_cast<int>(closeness * 65535.0f + 0.5f));
 }
 
 inline bool DepthPasses(int function, std::uint16_t value, std::uint16_t stored)

@@ -47,6 +47,8 @@ public:
     // An unusable source leaves no texture set.
     void SetSource(std::uint32_t start, const GrTexInfo& info);
     const sGlideTextureSource& GetSource() const { return m_source; }
+    // What memory holds, for tests that check placements.
+    const std::uint8_t* Data() const { return reinterpret_cast<const std::uint8_t*>(m_words.data()); }
 
 private:
     bool Place(std::uint32_t start, const GrTexInfo& info, sGlideTextureShape& shape) const;
