@@ -1,5 +1,7 @@
 #include "tests/conformance/ConformanceReadback.h"
 
+#include <windows.h>
+
 #include <cstring>
 
 #include "framework/app/QVGlobals.h"
@@ -30,6 +32,22 @@ int Channel(unsigned pixel, int shift, int loss)
     return static_cast<int>(((pixel >> shift) & (0xFFu >> loss)) << loss);
 }
 
+// fxplex's window gives no pixels: its back buffer is read through our glide2x
+// library's frame-buffer read, when that library is loaded.
+typedef int (*tLfbReadRegion)(int buffer, unsigned x, unsigned y, unsigned width, unsigned height, unsigned stride,
+                              void* to);
+
+bool ReadGlideBackBuffer(int width, int height, std::vector<unsigned char>& block)
+{
+    HMODULE glide = GetModuleHandleA("glide2x.dll");
+    tLfbReadRegion read = glide ? reinterpret_cast<tLfbReadRegion>(GetProcAddress(glide, "grLfbReadRegion")) : nullptr;
+    if (!read)
+        return false;
+    block.assign(static_cast<std::size_t>(width) * height * 2, 0);
+    const int kBackBuffer = 1;
+    return read(kBackBuffer, 0, 0, width, height, width * 2, block.data()) != 0;
+}
+
 } // namespace
 
 bool cConformanceReadback::Capture(cIQVPlatformWindow& window)
@@ -40,8 +58,12 @@ bool cConformanceReadback::Capture(cIQVPlatformWindow& window)
     m_bitsPerPixel = m_format[kBitsPerPixel];
     const int pitch = m_format[kPitch];
     const unsigned char* pixels = static_cast<const unsigned char*>(window.Lock());
-    if (!pixels)
-        return false;
+    std::vector<unsigned char> glideBlock;
+    if (!pixels) {
+        if (!ReadGlideBackBuffer(m_width, m_height, glideBlock))
+            return false;
+        pixels = glideBlock.data();
+    }
     m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, 0);
     for (int y = 0; y < m_height; ++y) {
         const unsigned char* row = pixels + static_cast<std::size_t>(y) * pitch;
@@ -57,7 +79,8 @@ bool cConformanceReadback::Capture(cIQVPlatformWindow& window)
             m_pixels[static_cast<std::size_t>(y) * m_width + x] = value;
         }
     }
-    window.Unlock();
+    if (glideBlock.empty())
+        window.Unlock();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Reads the window's back buffer through its render-target Lock and turns
+// Reads the window's back buffer through its render-target Lock (fxplex: through
+// glide2x's grLfbReadRegion) and turns
 // display pixels back into colours with the display format the driver
 // reports. Only 16-bit display pixels and 32-bit packed colours are known.
 #include <vector>
