@@ -4,12 +4,22 @@
 // it; every rule reaches the galaxy, the ship and the counters through it.
 #include <list>
 #include <string>
+#include <vector>
 
+#include "framework/3d/QVMaterialLibrary.h"
+#include "framework/3d/QVPipeline.h"
+#include "framework/3d/QVScene.h"
 #include "game/model/EnemyCube.h"
 #include "game/model/Galaxy.h"
 #include "game/model/HighScores.h"
 #include "game/model/PlayerShip.h"
+#include "game/model/SceneEffects.h"
 #include "game/model/TorpedoLauncher.h"
+#include "platform/IQVRasterizer.h"
+
+class cIGameDialogs;
+class cIGameInspector;
+class cIGameScene;
 
 class cGameState
 {
@@ -53,6 +63,25 @@ public:
     int idleTicks = 0;
     int spinAngle = 0;
     bool beamDrawn = false;
+
+    // The tactical view: its scene, pipeline and the models' materials, the
+    // ship's and shield's instances in the shown quadrant, the backdrop.
+    cQVScene scene;
+    cQVPipeline pipeline;
+    cQVMaterialLibrary materials;
+    cQVSceneObject* shipInstance = nullptr;
+    cQVSceneObject* shieldInstance = nullptr;
+    cIQVRasterizer::cIQVTexture* nebulaTextures[6] = {};
+    std::list<sTorpedo> torpedoes;
+    std::list<sPhaserBeam> beams;
+    std::list<sSceneEffect> effects;
+    // Planet and station instances of the shown quadrant, turned every frame.
+    std::vector<cQVSceneObject*> spinning;
+
+    // The screens the rules reach; none until the application installs them.
+    cIGameScene* screenScene = nullptr;
+    cIGameInspector* screenInspector = nullptr;
+    cIGameDialogs* screenDialogs = nullptr;
     // The combat rules that launch the ship's torpedoes; none until they are set.
     cITorpedoLauncher* torpedoLauncher = nullptr;
 };
