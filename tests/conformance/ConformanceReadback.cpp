@@ -1,12 +1,11 @@
 #include "tests/conformance/ConformanceReadback.h"
 
-#include <windows.h>
-
 #include <cstring>
 
 #include "framework/app/QVGlobals.h"
 #include "platform/IQVPlatformFactory.h"
 #include "platform/IQVPlatformWindow.h"
+#include "platform/win32/QVWindows.h"
 
 namespace {
 

@@ -161,9 +161,12 @@ void cGlideScanConverter::DrawTriangle(const GrVertex& a, const GrVertex& b, con
         return;
     const sPlanes planes = MakePlanes(v, p, area2);
 
-    // Top, middle and bottom by y; ties keep the given order.
+    // Top, middle and bottom by y; ties keep the given order (no sort: a
+    // stable sort would allocate for every triangle).
     int order[3] = {0, 1, 2};
-    std::stable_sort(order, order + 3, [&](int i, int j) { return p[i].y < p[j].y; });
+    for (int i = 1; i < 3; ++i)
+        for (int j = i; j > 0 && p[order[j]].y < p[order[j - 1]].y; --j)
+            std::swap(order[j], order[j - 1]);
     const sFixed top = p[order[0]], mid = p[order[1]], bottom = p[order[2]];
     const sEdge longEdge = {top.x, top.y, bottom.x, bottom.y};
     const sEdge upper = {top.x, top.y, mid.x, mid.y};
