@@ -156,14 +156,25 @@ bool cConformanceApplication::CheckCanonical()
 }
 
 // Full screen sets the display's mode; the window gives the desktop back.
+// With "popup" (fxplex) full screen keeps the desktop's mode: a popup covers
+// the screen with the picture at its top-left.
 void cConformanceApplication::CheckScreenSize(int width, int height)
 {
-    const SIZE expected = m_fullScreen ? SIZE{width, height} : m_desktop;
+    const bool popup = m_fullScreen && IsCommandSet("popup");
+    const SIZE expected = m_fullScreen && !popup ? SIZE{width, height} : m_desktop;
     const int x = GetSystemMetrics(SM_CXSCREEN);
     const int y = GetSystemMetrics(SM_CYSCREEN);
     Report(x == expected.cx && y == expected.cy,
            Format("check %d: %s, screen %dx%d (expected %ldx%ld)", m_checks,
                   m_fullScreen ? "full screen" : "windowed", x, y, expected.cx, expected.cy));
+    if (popup) {
+        RECT frame;
+        GetWindowRect(FindOwnWindow(), &frame);
+        Report(frame.left == 0 && frame.top == 0 && frame.right == x && frame.bottom == y,
+               Format("check %d: popup at (%ld, %ld)-(%ld, %ld), covering the screen", m_checks, frame.left,
+                      frame.top, frame.right, frame.bottom));
+        return;
+    }
     if (m_fullScreen)
         return;
     RECT client;
@@ -222,9 +233,35 @@ void cConformanceApplication::WriteReadyFile()
     MoveFileA(partial.c_str(), name.c_str());
 }
 
+namespace {
+
+// glide2x's own counters, when fxplex runs on it: downloads and the time
+// its presentation took.
+struct sGlideCounters
+{
+    unsigned swaps, downloads, downloadedBytes;
+    double presentSeconds;
+};
+
+bool ReadGlideCounters(sGlideCounters& counters)
+{
+    typedef void (*tGetCounters)(sGlideCounters*);
+    HMODULE glide = GetModuleHandleA("glide2x.dll");
+    tGetCounters get = glide ? reinterpret_cast<tGetCounters>(GetProcAddress(glide, "glide2xGetCounters")) : nullptr;
+    if (get)
+        get(&counters);
+    return get != nullptr;
+}
+
+} // namespace
+
 bool cConformanceApplication::MeasurePerformance()
 {
     const int frames = GetCommandInt("frames", 0) > 0 ? GetCommandInt("frames", 0) : 100;
+    static sGlideCounters start;
+    // The first frame downloads what the picture needs; the rest are counted.
+    if (m_stepFrames == 2)
+        ReadGlideCounters(start);
     m_scene.DrawPerformance(*GetWindow());
     GetWindow()->Refresh();
     if (m_stepFrames < frames)
@@ -232,6 +269,14 @@ bool cConformanceApplication::MeasurePerformance()
     const unsigned elapsed = GetMilliseconds() - m_stepStart;
     Report(true, Format("performance: %d frames in %u ms, %.2f frames per second", frames, elapsed,
                         elapsed ? frames * 1000.0 / elapsed : 0.0));
+    sGlideCounters end;
+    if (ReadGlideCounters(end)) {
+        const unsigned counted = end.swaps - start.swaps;
+        Report(true, Format("performance: glide2x over %u frames: %.1f downloads per frame, presentation %.0f%% "
+                            "of the time",
+                            counted, counted ? double(end.downloads - start.downloads) / counted : 0.0,
+                            elapsed ? 100.0 * (end.presentSeconds - start.presentSeconds) * 1000.0 / elapsed : 0.0));
+    }
     return true;
 }
 

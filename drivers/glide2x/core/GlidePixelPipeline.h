@@ -15,12 +15,28 @@
 #include "drivers/glide2x/core/GlideState.h"
 #include "drivers/glide2x/core/GlideTextureMemory.h"
 
-// The values interpolated across a primitive.
+// The values interpolated across a primitive, as triangle set-up and lines
+// compute them.
 struct sGlideInterpolants
 {
-    float r, g, b, a;
-    float oow;              // depth and fog
-    float sow, tow, toow;   // texture
+    double r, g, b, a;
+    double oow;             // depth and fog
+    double sow, tow, toow;  // texture
+};
+
+// The same values as a span steps them: colours, depth and affine texel
+// coordinates in integer fixed point, so that the common spans need no
+// floating point per pixel; the perspective texture values and 1/w for fog
+// as floats.
+struct sGlideSpanValues
+{
+    // 64 bits: a span of steep steps may run far beyond the range of the
+    // values it draws before it ends.
+    std::int64_t r, g, b, a;  // 16.16, 0-255
+    std::int64_t closeness;   // 65535 x 1/w, 16.16
+    std::int64_t u, v;        // texels, 16.16, while 1/w is constant
+    float sow, tow, toow;     // while 1/w varies
+    float oow;                // fog
 };
 
 enum eGlideFeature : unsigned
@@ -39,7 +55,7 @@ struct sGlideSpanContext
     const sGlideState* state;
     const sGlideTextureSource* texture;
     unsigned features;      // what the state asks for (kGlidePerspective: 1/w varies)
-    float constantW;        // 1 / (1/w) when it does not vary
+    double constantW;       // 1 / (1/w) when it does not vary
     std::uint16_t chroma565;
     bool combineTakesTexture;
 };
@@ -53,21 +69,27 @@ inline bool CombineTakesTexture(int combine)
     return combine >= GR_COLORCOMBINE_DECAL_TEXTURE && combine <= GR_COLORCOMBINE_TEXTURE_SUB_ITRGB;
 }
 
-inline int Channel(float value)
+// Fixed point 16.16 of a value, held inside int's range (NaN goes low).
+inline std::int64_t Fixed(double value)
 {
-    return static_cast<int>(std::fmin(std::fmax(value, 0.0f), 255.0f));
+    return static_cast<std::int64_t>(std::fmin(std::fmax(value * 65536.0, -2.0e9), 2.0e9));
 }
 
-// Large or non-finite coordinates stay in int's range; NaN goes to the low end.
-inline int FloorToInt(float value)
+inline std::int64_t FixedFromFloat(float value)
 {
-    return static_cast<int>(std::floor(std::fmin(std::fmax(value, -1.0e9f), 1.0e9f)));
+    return static_cast<std::int64_t>(std::fmin(std::fmax(value * 65536.0f, -2.0e9f), 2.0e9f));
 }
 
-inline std::uint16_t DepthOf(float oow)
+inline int Channel(std::int64_t fixed)
 {
-    const float closeness = std::fmin(std::fmax(oow, 0.0f), 1.0f);
-    return static_cast<std::uint16_t>(65535 - static_cast<int>(closeness * 65535.0f + 0.5f));
+    const std::int64_t value = fixed >> 16;
+    return value < 0 ? 0 : (value > 255 ? 255 : static_cast<int>(value));
+}
+
+inline std::uint16_t DepthOf(std::int64_t closeness)
+{
+    const std::int64_t closest = (closeness + 32768) >> 16;
+    return static_cast<std::uint16_t>(65535 - (closest < 0 ? 0 : (closest > 65535 ? 65535 : closest)));
 }
 
 inline bool DepthPasses(int function, std::uint16_t value, std::uint16_t stored)
@@ -92,19 +114,17 @@ inline sRgba Texel(const sGlideTextureSource& t, int x, int y)
     return sRgba{a, a, a, a};
 }
 
-// u, v in texels.
-inline sRgba Sample(const sGlideTextureSource& t, bool bilinear, float u, float v)
+// u, v: texels in 16.16.
+inline sRgba Sample(const sGlideTextureSource& t, bool bilinear, std::int64_t u, std::int64_t v)
 {
     if (!t.IsSet())
         return sRgba{0, 0, 0, 0};
     if (!bilinear)
-        return Texel(t, FloorToInt(u), FloorToInt(v));
-    u -= 0.5f;
-    v -= 0.5f;
-    const int x = FloorToInt(u);
-    const int y = FloorToInt(v);
-    const int fx = static_cast<int>((u - std::floor(u)) * 256.0f) & 255;
-    const int fy = static_cast<int>((v - std::floor(v)) * 256.0f) & 255;
+        return Texel(t, static_cast<int>(u >> 16), static_cast<int>(v >> 16));
+    u -= 32768;
+    v -= 32768;
+    const int x = static_cast<int>(u >> 16), y = static_cast<int>(v >> 16);
+    const int fx = static_cast<int>((u >> 8) & 255), fy = static_cast<int>((v >> 8) & 255);
     const sRgba t00 = Texel(t, x, y), t10 = Texel(t, x + 1, y);
     const sRgba t01 = Texel(t, x, y + 1), t11 = Texel(t, x + 1, y + 1);
     const int w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
@@ -157,29 +177,36 @@ inline int FogAmount(const GrFog_t* table, float oow)
     return (table[i] * (256 - f) + table[i + 1] * f) >> 8;
 }
 
-inline void Step(sGlideInterpolants& v, const sGlideInterpolants& d)
+// The span values of interpolants; for steps, w and scale apply alike.
+inline sGlideSpanValues ToSpanValues(const sGlideInterpolants& v, double constantW, float scale)
 {
-    v.r += d.r;
-    v.g += d.g;
-    v.b += d.b;
-    v.a += d.a;
-    v.oow += d.oow;
-    v.sow += d.sow;
-    v.tow += d.tow;
-    v.toow += d.toow;
+    sGlideSpanValues s;
+    s.r = Fixed(v.r);
+    s.g = Fixed(v.g);
+    s.b = Fixed(v.b);
+    s.a = Fixed(v.a);
+    s.closeness = static_cast<std::int64_t>(std::fmin(std::fmax(v.oow * 65535.0 * 65536.0, -1.0e15), 1.0e15));
+    s.u = Fixed(v.sow * constantW * scale);
+    s.v = Fixed(v.tow * constantW * scale);
+    s.sow = static_cast<float>(v.sow);
+    s.tow = static_cast<float>(v.tow);
+    s.toow = static_cast<float>(v.toow);
+    s.oow = static_cast<float>(v.oow);
+    return s;
 }
 
 } // namespace GlidePixel
 
 template <unsigned kFeatures>
 void ShadeGlideSpan(const sGlideSpanContext& c, std::uint16_t* out, std::uint16_t* depth, int count,
-                    sGlideInterpolants v, const sGlideInterpolants& step)
+                    sGlideSpanValues v, const sGlideSpanValues& step)
 {
     using namespace GlidePixel;
     using GlideColour::Divide255;
     using GlideColour::Multiply;
     const sGlideState& s = *c.state;
     const bool textured = (kFeatures & kGlideTexture) && (c.features & kGlideTexture);
+    const bool perspective = (kFeatures & kGlidePerspective) && (c.features & kGlidePerspective);
     const bool depthOn = (kFeatures & kGlideDepth) && (c.features & kGlideDepth);
     const bool blendOn = (kFeatures & kGlideBlend) && (c.features & kGlideBlend);
     const bool fogOn = (kFeatures & kGlideFog) && (c.features & kGlideFog);
@@ -187,19 +214,41 @@ void ShadeGlideSpan(const sGlideSpanContext& c, std::uint16_t* out, std::uint16_
     const sRgba fogColour = GlideColour::FromAbgr(s.fogColor);
     const float scale = c.texture->scale;
 
-    for (int i = 0; i < count; ++i, ++out, ++depth, Step(v, step)) {
+    for (int i = 0; i < count; ++i, ++out, ++depth) {
+        if (i > 0) {
+            v.r += step.r;
+            v.g += step.g;
+            v.b += step.b;
+            v.a += step.a;
+            if (depthOn)
+                v.closeness += step.closeness;
+            if (textured && perspective) {
+                v.sow += step.sow;
+                v.tow += step.tow;
+                v.toow += step.toow;
+            } else if (textured) {
+                v.u += step.u;
+                v.v += step.v;
+            }
+            if (fogOn)
+                v.oow += step.oow;
+        }
         std::uint16_t z = 0;
         if (depthOn) {
-            z = DepthOf(v.oow);
+            z = DepthOf(v.closeness);
             if (!DepthPasses(s.depthFunction, z, *depth))
                 continue;
         }
         sRgba texel = {0, 0, 0, 0};
         if (textured) {
-            // 1/w is recovered per pixel only when it varies; otherwise the
-            // product is the same with the reciprocal made once.
-            const float w = (kFeatures & kGlidePerspective) ? 1.0f / std::fmax(v.toow, 1.0e-30f) : c.constantW;
-            texel = Sample(*c.texture, s.bilinear, v.sow * w * scale, v.tow * w * scale);
+            // 1/w is recovered per pixel only where it varies.
+            std::int64_t u = v.u, t = v.v;
+            if (perspective) {
+                const float w = 1.0f / std::fmax(v.toow, 1.0e-30f);
+                u = FixedFromFloat(v.sow * w * scale);
+                t = FixedFromFloat(v.tow * w * scale);
+            }
+            texel = Sample(*c.texture, s.bilinear, u, t);
             if (s.chromaKey && c.combineTakesTexture &&
                 GlideColour::Pack565(texel.r, texel.g, texel.b) == c.chroma565)
                 continue;

@@ -58,7 +58,7 @@ struct sPlanes
     sGlideInterpolants At(double x, double y) const
     {
         const double ox = x - x0, oy = y - y0;
-        auto one = [&](float a, float ddx, float ddy) { return static_cast<float>(a + ddx * ox + ddy * oy); };
+        auto one = [&](double a, double ddx, double ddy) { return a + ddx * ox + ddy * oy; };
         return sGlideInterpolants{one(at.r, dx.r, dy.r),       one(at.g, dx.g, dy.g),
                                   one(at.b, dx.b, dy.b),       one(at.a, dx.a, dy.a),
                                   one(at.oow, dx.oow, dy.oow), one(at.sow, dx.sow, dy.sow),
@@ -72,12 +72,8 @@ sPlanes MakePlanes(const GrVertex* v[3], const sFixed p[3], std::int64_t area2)
     const double x1 = static_cast<double>(p[1].x - p[0].x) / 16.0, y1 = static_cast<double>(p[1].y - p[0].y) / 16.0;
     const double x2 = static_cast<double>(p[2].x - p[0].x) / 16.0, y2 = static_cast<double>(p[2].y - p[0].y) / 16.0;
     const double area = static_cast<double>(area2) / 256.0;
-    auto gx = [&](float f0, float f1, float f2) {
-        return static_cast<float>(((static_cast<double>(f1) - f0) * y2 - (static_cast<double>(f2) - f0) * y1) / area);
-    };
-    auto gy = [&](float f0, float f1, float f2) {
-        return static_cast<float>(((static_cast<double>(f2) - f0) * x1 - (static_cast<double>(f1) - f0) * x2) / area);
-    };
+    auto gx = [&](double f0, double f1, double f2) { return ((f1 - f0) * y2 - (f2 - f0) * y1) / area; };
+    auto gy = [&](double f0, double f1, double f2) { return ((f2 - f0) * x1 - (f1 - f0) * x2) / area; };
     sPlanes planes;
     planes.at = a0;
     planes.x0 = static_cast<double>(p[0].x) / 16.0;
@@ -120,7 +116,7 @@ sGlideSpanContext cGlideScanConverter::MakeContext(bool perspective, float w) co
         c.features |= kGlideBlend;
     if (s.fog)
         c.features |= kGlideFog;
-    c.constantW = 1.0f / w;
+    c.constantW = 1.0 / static_cast<double>(w);
     c.chroma565 = GlideColour::Abgr565(s.chromaValue);
     return c;
 }
@@ -130,8 +126,8 @@ namespace {
 template <unsigned... k>
 constexpr auto MakeShaderTable(std::integer_sequence<unsigned, k...>)
 {
-    typedef void (*tShader)(const sGlideSpanContext&, std::uint16_t*, std::uint16_t*, int, sGlideInterpolants,
-                            const sGlideInterpolants&);
+    typedef void (*tShader)(const sGlideSpanContext&, std::uint16_t*, std::uint16_t*, int, sGlideSpanValues,
+                            const sGlideSpanValues&);
     struct sTable
     {
         tShader shaders[sizeof...(k)];
@@ -178,6 +174,8 @@ void cGlideScanConverter::DrawTriangle(const GrVertex& a, const GrVertex& b, con
     const tSpanShader shade = ChooseShader(context.features);
     const int width = target.colour.width;
     const int height = target.colour.height;
+    const float scale = context.texture->scale;
+    const sGlideSpanValues step = GlidePixel::ToSpanValues(planes.dx, context.constantW, scale);
     const int midRow = FirstRow(mid.y);
     const int firstRow = std::max(FirstRow(top.y), 0);
     const int endRow = std::min(FirstRow(bottom.y), height);
@@ -189,8 +187,9 @@ void cGlideScanConverter::DrawTriangle(const GrVertex& a, const GrVertex& b, con
         right = std::min(right, width);
         if (left >= right)
             continue;
-        const sGlideInterpolants start = planes.At(left + 0.5, row + 0.5);
-        shade(context, target.colour.Row(row) + left, target.depth.Row(row) + left, right - left, start, planes.dx);
+        const sGlideSpanValues start =
+            GlidePixel::ToSpanValues(planes.At(left + 0.5, row + 0.5), context.constantW, scale);
+        shade(context, target.colour.Row(row) + left, target.depth.Row(row) + left, right - left, start, step);
     }
 }
 
@@ -218,15 +217,16 @@ void cGlideScanConverter::DrawLine(const GrVertex& a, const GrVertex& b)
     const sGlideSpanContext context = MakeContext(perspective, a.tmuvtx[0].oow);
     const tSpanShader shade = ChooseShader(context.features);
     const sGlideInterpolants from = Values(a), to = Values(b);
-    const sGlideInterpolants none = {0, 0, 0, 0, 0, 0, 0, 0};
+    const sGlideSpanValues none = {};
     for (std::int64_t i = inside.first; i <= inside.last; ++i) {
-        const float t = steps ? static_cast<float>(i) / static_cast<float>(steps) : 0.0f;
-        auto mix = [t](float f0, float f1) { return f0 + (f1 - f0) * t; };
+        const double t = steps ? static_cast<double>(i) / static_cast<double>(steps) : 0.0;
+        auto mix = [t](double f0, double f1) { return f0 + (f1 - f0) * t; };
         const sGlideInterpolants at = {mix(from.r, to.r),     mix(from.g, to.g),     mix(from.b, to.b),
                                        mix(from.a, to.a),     mix(from.oow, to.oow), mix(from.sow, to.sow),
                                        mix(from.tow, to.tow), mix(from.toow, to.toow)};
         const int x = static_cast<int>((px + i * sx) >> 16);
         const int y = static_cast<int>((py + i * sy) >> 16);
-        shade(context, target.colour.Row(y) + x, target.depth.Row(y) + x, 1, at, none);
+        shade(context, target.colour.Row(y) + x, target.depth.Row(y) + x, 1,
+              GlidePixel::ToSpanValues(at, context.constantW, context.texture->scale), none);
     }
 }

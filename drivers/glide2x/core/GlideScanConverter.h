@@ -26,8 +26,8 @@ public:
     static bool IsDrawable(const GrVertex& v);
 
 private:
-    typedef void (*tSpanShader)(const sGlideSpanContext&, std::uint16_t*, std::uint16_t*, int,
-                                sGlideInterpolants, const sGlideInterpolants&);
+    typedef void (*tSpanShader)(const sGlideSpanContext&, std::uint16_t*, std::uint16_t*, int, sGlideSpanValues,
+                                const sGlideSpanValues&);
     struct sTarget
     {
         cGlideFrameBuffers::tBuffer colour;
