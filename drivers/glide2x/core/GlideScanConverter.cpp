@@ -87,6 +87,58 @@ sPlanes MakePlanes(const GrVertex* v[3], const sFixed p[3], std::int64_t area2)
     return planes;
 }
 
+// The spans of a textured draw whose pixels come out as the texels
+// themselves: an affine 5-6-5 texture, point sampled, with nothing that
+// changes a texel on its way (a combine that multiplies by white, alpha 255
+// where it blends, no depth, no fog). Each pixel is then a texel copied, or
+// left for the key; the general path gives the same bits, since a 5-6-5
+// texel expanded, multiplied by 255 and packed again is itself.
+bool IsTexelCopy(const sGlideSpanContext& c, const sGlideInterpolants& at, const sGlideInterpolants& dx,
+                 const sGlideInterpolants& dy)
+{
+    const sGlideState& s = *c.state;
+    if (c.features != kGlideTexture && c.features != (kGlideTexture | kGlideBlend))
+        return false;
+    if (!c.texture->rgb.IsSet() || s.bilinear)
+        return false;
+    auto constantWhite = [&](double at0, double gx, double gy) {
+        return gx == 0.0 && gy == 0.0 && GlidePixel::Channel(GlidePixel::Fixed(at0)) == 255;
+    };
+    const bool iteratedWhite = constantWhite(at.r, dx.r, dy.r) && constantWhite(at.g, dx.g, dy.g) &&
+                               constantWhite(at.b, dx.b, dy.b);
+    const GlideColour::sRgba constant = GlideColour::FromAbgr(s.constant);
+    const bool constantIsWhite = constant.r == 255 && constant.g == 255 && constant.b == 255;
+    const bool keepsTexel = s.colorCombine == GR_COLORCOMBINE_DECAL_TEXTURE ||
+                            (s.colorCombine == GR_COLORCOMBINE_TEXTURE_TIMES_ITRGB && iteratedWhite) ||
+                            (s.colorCombine == GR_COLORCOMBINE_TEXTURE_TIMES_CCRGB && constantIsWhite);
+    if (!keepsTexel)
+        return false;
+    if (!(c.features & kGlideBlend))
+        return true;
+    const bool opaque = s.alphaSource == GR_ALPHASOURCE_TEXTURE_ALPHA ||
+                        (s.alphaSource == GR_ALPHASOURCE_CC_ALPHA && constant.a == 255) ||
+                        (s.alphaSource == GR_ALPHASOURCE_ITERATED_ALPHA && constantWhite(at.a, dx.a, dy.a));
+    return opaque && s.blendSource == GR_BLEND_SRC_ALPHA && s.blendDest == GR_BLEND_ONE_MINUS_SRC_ALPHA;
+}
+
+void CopyTexels(const sGlideSpanContext& c, std::uint16_t* out, int count, std::int64_t u, std::int64_t v,
+                std::int64_t du, std::int64_t dv)
+{
+    const sQVTexelRowsT<std::uint16_t>& t = c.texture->rgb;
+    const int wrapX = t.width - 1, wrapY = t.height - 1;
+    if (c.state->chromaKey) {
+        const std::uint16_t key = c.chroma565;
+        for (int i = 0; i < count; ++i, u += du, v += dv) {
+            const std::uint16_t texel = t.rows[static_cast<int>(v >> 16) & wrapY][static_cast<int>(u >> 16) & wrapX];
+            if (texel != key)
+                out[i] = texel;
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i, u += du, v += dv)
+        out[i] = t.rows[static_cast<int>(v >> 16) & wrapY][static_cast<int>(u >> 16) & wrapX];
+}
+
 } // namespace
 
 bool cGlideScanConverter::IsDrawable(const GrVertex& v)
@@ -176,6 +228,7 @@ void cGlideScanConverter::DrawTriangle(const GrVertex& a, const GrVertex& b, con
     const int height = target.colour.height;
     const float scale = context.texture->scale;
     const sGlideSpanValues step = GlidePixel::ToSpanValues(planes.dx, context.constantW, scale);
+    const bool copy = !m_generalOnly && IsTexelCopy(context, planes.at, planes.dx, planes.dy);
     const int midRow = FirstRow(mid.y);
     const int firstRow = std::max(FirstRow(top.y), 0);
     const int endRow = std::min(FirstRow(bottom.y), height);
@@ -189,6 +242,10 @@ void cGlideScanConverter::DrawTriangle(const GrVertex& a, const GrVertex& b, con
             continue;
         const sGlideSpanValues start =
             GlidePixel::ToSpanValues(planes.At(left + 0.5, row + 0.5), context.constantW, scale);
+        if (copy) {
+            CopyTexels(context, target.colour.Row(row) + left, right - left, start.u, start.v, step.u, step.v);
+            continue;
+        }
         shade(context, target.colour.Row(row) + left, target.depth.Row(row) + left, right - left, start, step);
     }
 }

@@ -132,7 +132,7 @@ TEST_F(cGlideRasterTest, FastPathsEqualTheGeneralPathBitForBit)
     UseTexture(0, info);
     grFogTable(std::vector<GrFog_t>(GR_FOG_TABLE_SIZE, 0).data());
 
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 150; ++round) {
         const int combine = static_cast<int>(random() % 8);
         guColorCombineFunction(combine);
         guAlphaSource(static_cast<int>(random() % 3));
@@ -149,12 +149,27 @@ TEST_F(cGlideRasterTest, FastPathsEqualTheGeneralPathBitForBit)
         grFogTable(table);
         const int factors[] = {GR_BLEND_ONE, GR_BLEND_ZERO, GR_BLEND_SRC_ALPHA, GR_BLEND_ONE_MINUS_SRC_ALPHA};
         grAlphaBlendFunction(factors[random() % 4], factors[random() % 4], GR_BLEND_ONE, GR_BLEND_ZERO);
-        const bool sameW = random() % 2;
+        bool sameW = random() % 2;
+        // A third of the rounds white and opaque, affine, point sampled, with
+        // neither depth nor fog: the spans that copy texels.
+        const bool white = random() % 3 == 0;
+        if (white) {
+            const int keeping[] = {GR_COLORCOMBINE_DECAL_TEXTURE, GR_COLORCOMBINE_TEXTURE_TIMES_ITRGB,
+                                   GR_COLORCOMBINE_TEXTURE_TIMES_CCRGB};
+            guColorCombineFunction(keeping[random() % 3]);
+            grConstantColorValue(random() % 4 ? 0xFFFFFFFF : static_cast<GrColor_t>(random()));
+            grTexFilterMode(GR_TMU0, GR_TEXTUREFILTER_POINT_SAMPLED, GR_TEXTUREFILTER_POINT_SAMPLED);
+            grDepthBufferMode(GR_DEPTHBUFFER_DISABLE);
+            grFogMode(GR_FOG_DISABLE);
+            if (random() % 2)
+                grAlphaBlendFunction(GR_BLEND_SRC_ALPHA, GR_BLEND_ONE_MINUS_SRC_ALPHA, GR_BLEND_ONE, GR_BLEND_ZERO);
+            sameW = true;
+        }
         GrVertex v[3];
         for (GrVertex& vertex : v) {
             const float oow = sameW ? 0.25f : 0.05f + unit(random);
             vertex = Vertex(unit(random) * 700 - 30, unit(random) * 520 - 20, oow, unit(random) * 600 - 300,
-                            unit(random) * 600 - 300, static_cast<std::uint32_t>(random()));
+                            unit(random) * 600 - 300, white ? 0xFFFFFFFF : static_cast<std::uint32_t>(random()));
         }
         std::vector<std::uint16_t> before = ReadAll();
         std::vector<std::uint16_t> depthBefore(640 * 480);
