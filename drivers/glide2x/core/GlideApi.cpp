@@ -16,10 +16,8 @@ void* g_traceUser = nullptr;
 #if defined(__GNUC__)
 __attribute__((format(printf, 1, 2)))
 #endif
-void Trace(const char* format, ...)
+void TraceCall(const char* format, ...)
 {
-    if (!g_trace)
-        return;
     char text[256];
     va_list arguments;
     va_start(arguments, format);
@@ -27,6 +25,13 @@ void Trace(const char* format, ...)
     va_end(arguments);
     g_trace(text, g_traceUser);
 }
+
+// The arguments are only formatted while someone listens.
+#define Trace(...)                \
+    do {                          \
+        if (g_trace)              \
+            TraceCall(__VA_ARGS__); \
+    } while (false)
 
 cGlideBoard& Board()
 {

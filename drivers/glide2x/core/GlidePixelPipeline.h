@@ -195,6 +195,29 @@ inline sGlideSpanValues ToSpanValues(const sGlideInterpolants& v, double constan
     return s;
 }
 
+// The fixed-point values nx pixels right and ny rows down.
+inline sGlideSpanValues Offset(const sGlideSpanValues& at, const sGlideSpanValues& dx, const sGlideSpanValues& dy,
+                               std::int64_t nx, std::int64_t ny)
+{
+    sGlideSpanValues s = at;
+    s.r += dx.r * nx + dy.r * ny;
+    s.g += dx.g * nx + dy.g * ny;
+    s.b += dx.b * nx + dy.b * ny;
+    s.a += dx.a * nx + dy.a * ny;
+    s.closeness += dx.closeness * nx + dy.closeness * ny;
+    s.u += dx.u * nx + dy.u * ny;
+    s.v += dx.v * nx + dy.v * ny;
+    return s;
+}
+
+inline void SetFloats(sGlideSpanValues& s, const sGlideInterpolants& v)
+{
+    s.sow = static_cast<float>(v.sow);
+    s.tow = static_cast<float>(v.tow);
+    s.toow = static_cast<float>(v.toow);
+    s.oow = static_cast<float>(v.oow);
+}
+
 } // namespace GlidePixel
 
 template <unsigned kFeatures>

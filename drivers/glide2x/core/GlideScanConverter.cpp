@@ -72,8 +72,14 @@ sPlanes MakePlanes(const GrVertex* v[3], const sFixed p[3], std::int64_t area2)
     const double x1 = static_cast<double>(p[1].x - p[0].x) / 16.0, y1 = static_cast<double>(p[1].y - p[0].y) / 16.0;
     const double x2 = static_cast<double>(p[2].x - p[0].x) / 16.0, y2 = static_cast<double>(p[2].y - p[0].y) / 16.0;
     const double area = static_cast<double>(area2) / 256.0;
-    auto gx = [&](double f0, double f1, double f2) { return ((f1 - f0) * y2 - (f2 - f0) * y1) / area; };
-    auto gy = [&](double f0, double f1, double f2) { return ((f2 - f0) * x1 - (f1 - f0) * x2) / area; };
+    // Values the three vertices share (flat colours, one 1/w) need no
+    // arithmetic.
+    auto gx = [&](double f0, double f1, double f2) {
+        return f0 == f1 && f0 == f2 ? 0.0 : ((f1 - f0) * y2 - (f2 - f0) * y1) / area;
+    };
+    auto gy = [&](double f0, double f1, double f2) {
+        return f0 == f1 && f0 == f2 ? 0.0 : ((f2 - f0) * x1 - (f1 - f0) * x2) / area;
+    };
     sPlanes planes;
     planes.at = a0;
     planes.x0 = static_cast<double>(p[0].x) / 16.0;
@@ -228,7 +234,15 @@ void cGlideScanConverter::DrawTriangle(const GrVertex& a, const GrVertex& b, con
     const int height = target.colour.height;
     const float scale = context.texture->scale;
     const sGlideSpanValues step = GlidePixel::ToSpanValues(planes.dx, context.constantW, scale);
+    const sGlideSpanValues down = GlidePixel::ToSpanValues(planes.dy, context.constantW, scale);
     const bool copy = !m_generalOnly && IsTexelCopy(context, planes.at, planes.dx, planes.dy);
+    // Span starts step in fixed point from one reference pixel; the floats
+    // are evaluated on their planes only where they are used.
+    const bool floats = (context.features & (kGlidePerspective | kGlideFog)) != 0;
+    const int referenceX = static_cast<int>(QVLinearRange::FloorDivide(p[0].x, 16));
+    const int referenceY = static_cast<int>(QVLinearRange::FloorDivide(p[0].y, 16));
+    const sGlideSpanValues reference =
+        GlidePixel::ToSpanValues(planes.At(referenceX + 0.5, referenceY + 0.5), context.constantW, scale);
     const int midRow = FirstRow(mid.y);
     const int firstRow = std::max(FirstRow(top.y), 0);
     const int endRow = std::min(FirstRow(bottom.y), height);
@@ -240,8 +254,10 @@ void cGlideScanConverter::DrawTriangle(const GrVertex& a, const GrVertex& b, con
         right = std::min(right, width);
         if (left >= right)
             continue;
-        const sGlideSpanValues start =
-            GlidePixel::ToSpanValues(planes.At(left + 0.5, row + 0.5), context.constantW, scale);
+        sGlideSpanValues start =
+            GlidePixel::Offset(reference, step, down, left - referenceX, row - referenceY);
+        if (floats)
+            GlidePixel::SetFloats(start, planes.At(left + 0.5, row + 0.5));
         if (copy) {
             CopyTexels(context, target.colour.Row(row) + left, right - left, start.u, start.v, step.u, step.v);
             continue;

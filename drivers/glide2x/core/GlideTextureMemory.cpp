@@ -96,6 +96,13 @@ bool cGlideTextureMemory::Download(std::uint32_t start, const GrTexInfo& info)
 
 void cGlideTextureMemory::SetSource(std::uint32_t start, const GrTexInfo& info)
 {
+    // The same source again (every triangle of a texture sets it) keeps its
+    // row views.
+    if (m_source.IsSet() && start == m_sourceStart && info.largeLod == m_sourceInfo.largeLod &&
+        info.aspectRatio == m_sourceInfo.aspectRatio && info.format == m_sourceInfo.format)
+        return;
+    m_sourceStart = start;
+    m_sourceInfo = info;
     m_source = sGlideTextureSource();
     sGlideTextureShape shape;
     if (!Place(start, info, shape))

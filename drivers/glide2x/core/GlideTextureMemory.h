@@ -60,6 +60,8 @@ private:
     std::vector<std::uint16_t> m_words;
     std::uint32_t m_size = 0;
     sGlideTextureSource m_source;
+    std::uint32_t m_sourceStart = 0;
+    GrTexInfo m_sourceInfo = {};
     std::vector<std::uint16_t*> m_rgbRows;
     std::vector<std::uint8_t*> m_alphaRows;
 };
