@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GlideTestBoard.h"
 #include "drivers/glide/QVGlideRasterizer.h"
 #include "drivers/glide/QVGlideStartup.h"
 #include "drivers/glide/QVGlideTextureMemory.h"
@@ -147,52 +148,22 @@ TEST(GlideStartup, TheScreenOptionChoosesOneOfTwoResolutions)
     EXPECT_EQ(400, GetDisplayRecord()->centreX);
 }
 
-std::vector<std::string>* gCalls = nullptr;
-void Record(const char* call, void*)
-{
-    if (gCalls)
-        gCalls->push_back(call);
-}
-
 class cGlideRasterizerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        Glide2xTestHooks hooks = {};
-        hooks.noPacing = 1;
-        glide2xSetTestHooks(&hooks);
-        FindGlideBoard();
-        ChooseGlideResolution(640);
-        OpenGlide(0, GR_RESOLUTION_640x480);
-        SetGlideStartState();
         rasterizer.reset(new cQVGlideRasterizer);
         GlideTextureMemory::Layout(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
     }
-    void TearDown() override
-    {
-        glide2xSetTrace(nullptr, nullptr);
-        gCalls = nullptr;
-        rasterizer.reset();
-        grGlideShutdown();
-    }
-    static std::uint16_t Pixel(int x, int y)
-    {
-        std::uint16_t pixel = 0;
-        grLfbReadRegion(GR_BUFFER_BACKBUFFER, x, y, 1, 1, 2, &pixel);
-        return pixel;
-    }
-    void Record() { glide2xSetTrace(&::Record, nullptr), gCalls = &calls; }
-    int Count(const std::string& prefix) const
-    {
-        int n = 0;
-        for (const std::string& c : calls)
-            n += c.compare(0, prefix.size(), prefix) == 0;
-        return n;
-    }
+    void TearDown() override { rasterizer.reset(); }
+    static std::uint16_t Pixel(int x, int y) { return cGlideTestBoard::Pixel(x, y); }
+    void Record() { board.Record(); }
+    int Count(const std::string& prefix) const { return board.Count(prefix); }
 
+    cGlideTestBoard board;
     std::unique_ptr<cQVGlideRasterizer> rasterizer;
-    std::vector<std::string> calls;
+    std::vector<std::string>& calls = board.calls;
 };
 
 TEST_F(cGlideRasterizerTest, VertexColoursArePackedRedFirstAndDrawnGouraud)

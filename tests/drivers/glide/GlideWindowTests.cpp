@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GlideTestBoard.h"
 #include "Generators.h"
 #include "drivers/glide/QVGlideBuffer.h"
 #include "drivers/glide/QVGlideStartup.h"
@@ -38,42 +39,26 @@ std::uint16_t Rgb(int r, int g, int b)
     return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
-std::vector<std::string>* gCalls = nullptr;
-void Record(const char* call, void*)
-{
-    if (gCalls)
-        gCalls->push_back(call);
-}
-
 class cGlideWindowTest : public ::testing::Test
 {
 protected:
+    cGlideWindowTest() { gDriverFactory = &m_factory; }
+    ~cGlideWindowTest() override { gDriverFactory = nullptr; }
     void SetUp() override
     {
         m_factory.m_files.files["bmp\\hfont.bmp"] = BitmapFontBytes();
-        gDriverFactory = &m_factory;
-        Glide2xTestHooks hooks = {};
-        hooks.noPacing = 1;
-        glide2xSetTestHooks(&hooks);
-        FindGlideBoard();
-        OpenGlide(0, ChooseGlideResolution(640));
-        SetGlideStartState();
+        board.reset(new cGlideTestBoard);
         window.reset(new cTestGlideWindow);
         GlideTextureMemory::Layout(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
     }
     void TearDown() override
     {
-        glide2xSetTrace(nullptr, nullptr);
-        gCalls = nullptr;
         window.reset();
-        grGlideShutdown();
-        gDriverFactory = nullptr;
+        board.reset();
     }
     static std::uint16_t Pixel(int x, int y, int buffer = GR_BUFFER_BACKBUFFER)
     {
-        std::uint16_t pixel = 0;
-        grLfbReadRegion(buffer, x, y, 1, 1, 2, &pixel);
-        return pixel;
+        return cGlideTestBoard::Pixel(x, y, buffer);
     }
     static int CountLit(int x0, int y0, int x1, int y1)
     {
@@ -83,22 +68,14 @@ protected:
                 lit += Pixel(x, y) != 0;
         return lit;
     }
-    void Record()
-    {
-        glide2xSetTrace(&::Record, nullptr);
-        gCalls = &calls;
-    }
-    bool Called(const std::string& call) const
-    {
-        for (const std::string& c : calls)
-            if (c == call)
-                return true;
-        return false;
-    }
+    void Record() { board->Record(); }
+    bool Called(const std::string& call) const { return board->Called(call); }
+    const std::vector<std::string>& Calls() const { return board->calls; }
+    void ForgetCalls() { board->calls.clear(); }
 
     cMemoryFactory m_factory;
+    std::unique_ptr<cGlideTestBoard> board;
     std::unique_ptr<cTestGlideWindow> window;
-    std::vector<std::string> calls;
 };
 
 TEST_F(cGlideWindowTest, AKeyedSurfacePartlyLeftOfTheDisplayShowsItsVisibleColumns)
@@ -148,7 +125,7 @@ TEST_F(cGlideWindowTest, FillsUseTheZeroCombineForBlackAndTheConstantOtherwise)
     EXPECT_TRUE(Called("grConstantColorValue 0xFF302010"));
     EXPECT_EQ(Rgb(0x10, 0x20, 0x30), Pixel(15, 15));
     EXPECT_EQ(100, CountLit(0, 0, 40, 40));
-    calls.clear();
+    ForgetCalls();
     window->FillRect(rect, &black, true);
     EXPECT_TRUE(Called("guColorCombineFunction 0"));
     EXPECT_EQ(0, Pixel(15, 15));
@@ -197,10 +174,10 @@ TEST_F(cGlideWindowTest, TwoDimensionalDrawingEndsWithTheRasterizersOwnState)
     Record();
     window->DrawLine(0, 0, 10, 10, &white, true);
     window->DrawText(0, 0, "A", &white, true);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ("grTexFilterMode 0 0 0", calls.back());
+    ASSERT_FALSE(Calls().empty());
+    EXPECT_EQ("grTexFilterMode 0 0 0", Calls().back());
     std::string lastMask;
-    for (const std::string& c : calls)
+    for (const std::string& c : Calls())
         if (c.compare(0, 11, "grDepthMask") == 0)
             lastMask = c;
     EXPECT_EQ("grDepthMask 0", lastMask);
