@@ -148,6 +148,49 @@ TEST(GlideStartup, TheScreenOptionChoosesOneOfTwoResolutions)
     EXPECT_EQ(400, GetDisplayRecord()->centreX);
 }
 
+std::vector<std::string> StartUpCalls(const Glide2xTestHooks& hooks, bool& failed)
+{
+    std::vector<std::string> calls;
+    glide2xSetTestHooks(&hooks);
+    glide2xSetTrace([](const char* call, void* to) { static_cast<std::vector<std::string>*>(to)->push_back(call); },
+                    &calls);
+    failed = false;
+    try {
+        FindGlideBoard();
+        OpenGlide(0, ChooseGlideResolution(800));
+        SetGlideStartState();
+    } catch (const cQVParamException& e) {
+        failed = true;
+        calls.push_back(e.GetMessage());
+    }
+    glide2xSetTrace(nullptr, nullptr);
+    grGlideShutdown();
+    return calls;
+}
+
+TEST(GlideStartup, QueriesSelectsAndOpensTheBoardThenSetsTheStartState)
+{
+    Glide2xTestHooks hooks = {};
+    bool failed;
+    EXPECT_EQ((std::vector<std::string>{
+                  "grSstQueryBoards", "grGlideInit", "grSstQueryHardware", "grSstSelect 0",
+                  "grSstWinOpen 2 60 1 1 2 1", "grRenderBuffer 1", "grCullMode 0", "grDepthBufferMode 1",
+                  "grDepthBufferFunction 1", "grDepthMask 1", "guColorCombineFunction 5", "guTexCombineFunction 0 0",
+                  "grTexFilterMode 0 1 1", "grTexClampMode 0 0 0"}),
+              StartUpCalls(hooks, failed));
+    EXPECT_FALSE(failed);
+
+    // A failed hardware query is a start-up failure, not a silent success.
+    hooks.failHardwareQuery = 1;
+    EXPECT_EQ((std::vector<std::string>{"grSstQueryBoards", "grGlideInit", "grSstQueryHardware",
+                                        "Glide Error - could not query Voodoo hardware"}),
+              StartUpCalls(hooks, failed));
+    EXPECT_TRUE(failed);
+    hooks.noBoard = 1;
+    EXPECT_EQ((std::vector<std::string>{"grSstQueryBoards", "Glide Error - could not find Voodoo card"}),
+              StartUpCalls(hooks, failed));
+}
+
 class cGlideRasterizerTest : public ::testing::Test
 {
 protected:
