@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "tests/tools/datatool/GeneratedAssetFixture.h"
+#include "tests/tools/datatool/AssetFixture.h"
 
 namespace {
 

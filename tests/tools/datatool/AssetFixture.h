@@ -1,6 +1,6 @@
 #pragma once
-// The tool's files, generated once per test program, and a fixture that
-// serves them through a memory factory to the game's own readers.
+// The data tool's files, made once per test program and read back by the
+// game's own readers from a store in memory.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +14,7 @@
 #include "platform/core/QVGraphicSurface.h"
 #include "tests/support/DisplaySetUp.h"
 #include "tests/support/MemoryFactory.h"
+
 
 inline const tAssets& Assets()
 {
@@ -67,4 +68,3 @@ protected:
 
     cMemoryFactory m_factory;
 };
-
