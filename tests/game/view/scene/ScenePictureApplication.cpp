@@ -192,13 +192,7 @@ bool cScenePictureApplication::ShowPicture(const sStep& step)
         const bool captured = readback.Capture(*GetWindow());
         Report(captured, "picture " + step.name + ": back buffer read through Lock");
         if (std::FILE* file = std::fopen(dump.c_str(), "wb")) {
-            for (int y = 0; y < readback.GetHeight(); ++y)
-                for (int x = 0; x < readback.GetWidth(); ++x) {
-                    const sRgb c = readback.At(x, y);
-                    const unsigned char rgb[3] = {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
-                                                  static_cast<unsigned char>(c.b)};
-                    std::fwrite(rgb, 1, 3, file);
-                }
+            readback.WriteRgb(file);
             std::fclose(file);
         }
         std::vector<std::string> extra = {"picture " + step.name + " " + m_rasterizerName,
