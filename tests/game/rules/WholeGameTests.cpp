@@ -69,9 +69,10 @@ TEST_F(WholeGameTest, AShipAtRestRunsOutOfTime)
 TEST_F(WholeGameTest, AnAutopilotWinsAGameAtDifficulty100)
 {
     const char* const name = "Zara Kestrel"; // above every default name
+    // As at start-up: without "hiscore.dat", the default table.
     m_game.highScores = LoadHighScores();
-    m_game.playerName = name;
-    m_game.difficulty = 100;
+    m_driver.m_dialogs.m_newGame = {1, name, cGameState::kEasy};
+    ASSERT_EQ(1, m_game.RunNewGameDialog());
     // Fifteen cubes, the most at this difficulty.
     SeedRandom(65);
     m_game.StartNewGame();
