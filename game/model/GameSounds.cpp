@@ -4,6 +4,12 @@
 
 cIQVDigitalSound* gGameSounds[kGameSoundCount] = {};
 
+void PlayGameSound(eGameSound sound)
+{
+    if (gGameSounds[sound])
+        gGameSounds[sound]->Play();
+}
+
 void PlayGameSoundLooping(eGameSound sound)
 {
     if (gGameSounds[sound])

@@ -21,4 +21,5 @@ enum eGameSound
 
 extern cIQVDigitalSound* gGameSounds[kGameSoundCount];
 
+void PlayGameSound(eGameSound sound);
 void PlayGameSoundLooping(eGameSound sound);

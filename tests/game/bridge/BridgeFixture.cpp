@@ -1,0 +1,118 @@
+#include "tests/game/bridge/BridgeFixture.h"
+
+#include "framework/app/QVGlobals.h"
+#include "game/bridge/PanelImages.h"
+#include "game/model/GameSounds.h"
+
+const tFakeImages kCockpitImages = {
+    {"bmp\\panelbut.bmp", {240, 24}}, {"bmp\\digits.bmp", {120, 16}},   {"bmp\\navpanel.bmp", {320, 164}},
+    {"bmp\\status.bmp", {320, 164}},  {"bmp\\torpanel.bmp", {320, 164}}, {"bmp\\phasers.bmp", {320, 164}},
+    {"bmp\\shields.bmp", {320, 164}}, {"bmp\\phaschek.bmp", {14, 14}},  {"bmp\\computer.bmp", {320, 164}},
+    {"bmp\\mappanel.bmp", {320, 164}}, {"bmp\\navlite.bmp", {300, 22}}, {"bmp\\torplite.bmp", {136, 37}},
+    {"bmp\\phaslite.bmp", {112, 22}}, {"bmp\\phasbut.bmp", {109, 40}},  {"bmp\\shldlite.bmp", {44, 22}},
+    {"bmp\\complite.bmp", {135, 38}}, {"bmp\\condlite.bmp", {152, 18}}, {"bmp\\msgpanel.bmp", {320, 164}},
+};
+
+void cBridgeWindow::DrawLine(int x1, int y1, int x2, int y2, const u32* colour, bool toBack)
+{
+    sDrawCall call;
+    call.what = "DrawLine";
+    call.rect[0] = x1;
+    call.rect[1] = y1;
+    call.rect[2] = x2;
+    call.rect[3] = y2;
+    call.colour = *colour;
+    call.toBack = toBack;
+    m_draws.push_back(call);
+}
+
+void cFakeOrders::FirePhasers(int mode, int power)
+{
+    m_calls.push_back("FirePhasers " + std::to_string(mode) + " " + std::to_string(power));
+}
+
+void cFakeOrders::StartNewGame()
+{
+    m_calls.push_back("StartNewGame");
+    gGame->GameState = cGameState::kRunning;
+}
+
+int cFakeOrders::RunEscMenu(cQVCommandInterpreter* parent)
+{
+    m_calls.push_back("RunEscMenu");
+    m_menuParent = parent;
+    m_gameStateInMenu = gGame->GameState;
+    return m_menuResult;
+}
+
+cBridgeFixture::cBridgeFixture() : m_surfaces(m_log), m_window(m_log)
+{
+    m_surfaces.m_images = kCockpitImages;
+    gPlatformFactory = &m_surfaces;
+    gApplication = &m_application;
+    gBridgeOrders = &m_orders;
+    gGameSounds[kSoundClick] = &m_click;
+    gGameSounds[kSoundPanel] = &m_panel;
+    m_game.torpedoLauncher = &m_launcher;
+    m_game.GameState = cGameState::kRunning;
+    m_window.m_charWidth = 6;
+    m_window.m_textHeight = 14;
+}
+
+cBridgeFixture::~cBridgeFixture()
+{
+    EXPECT_EQ(0, m_surfaces.m_liveSurfaces) << "a surface was not released";
+    gGameSounds[kSoundClick] = nullptr;
+    gGameSounds[kSoundPanel] = nullptr;
+    gBridgeOrders = nullptr;
+    gApplication = nullptr;
+}
+
+std::vector<std::string> cBridgeFixture::Sounds() const
+{
+    std::vector<std::string> sounds;
+    for (size_t i = 0; i < m_click.m_calls.size(); ++i)
+        sounds.push_back("click " + m_click.m_calls[i]);
+    for (size_t i = 0; i < m_panel.m_calls.size(); ++i)
+        sounds.push_back("panel " + m_panel.m_calls[i]);
+    return sounds;
+}
+
+std::vector<sDrawnDigit> cBridgeFixture::Digits() const
+{
+    std::vector<sDrawnDigit> digits;
+    for (const sDrawCall& call : m_window.m_draws) {
+        if (call.what == "DrawSurfacePart" && call.surface == gPanelImages[kImageDigits])
+            digits.push_back(sDrawnDigit{call.x, call.y, call.srcX / 12});
+    }
+    return digits;
+}
+
+std::vector<sDrawCall> cBridgeFixture::Draws(const std::string& what) const
+{
+    std::vector<sDrawCall> calls;
+    for (const sDrawCall& call : m_window.m_draws) {
+        if (call.what == what)
+            calls.push_back(call);
+    }
+    return calls;
+}
+
+cIQVGraphicSurface* cBridgeFixture::ImageNamed(const char* file) const
+{
+    for (cIQVGraphicSurface* image : gPanelImages) {
+        const cFakeSurface* fake = static_cast<const cFakeSurface*>(image);
+        if (fake && fake->m_loaded == file)
+            return image;
+    }
+    return nullptr;
+}
+
+void cBridgeFixture::ClearRecords()
+{
+    m_window.m_draws.clear();
+    m_window.m_rasterizer.m_calls.clear();
+    m_click.m_calls.clear();
+    m_panel.m_calls.clear();
+    m_orders.m_calls.clear();
+}
