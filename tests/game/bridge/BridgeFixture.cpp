@@ -42,6 +42,8 @@ int cFakeOrders::RunEscMenu(cQVCommandInterpreter* parent)
     m_calls.push_back("RunEscMenu");
     m_menuParent = parent;
     m_gameStateInMenu = gGame->GameState;
+    if (m_loads)
+        gGame->GameState = cGameState::kRunning;
     return m_menuResult;
 }
 

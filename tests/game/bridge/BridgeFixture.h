@@ -35,6 +35,8 @@ public:
 
     std::vector<std::string> m_calls;
     int m_menuResult = 6;
+    // Whether the menu loads a game, which then runs.
+    bool m_loads = false;
     // What the menu saw of the game while it ran.
     int m_gameStateInMenu = -1;
     cQVCommandInterpreter* m_menuParent = nullptr;
