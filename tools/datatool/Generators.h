@@ -4,6 +4,7 @@
 // function here and name it in Generators.cpp.
 #include "Asset.h"
 
+void AddCockpitImages(tAssets& assets);
 void AddCursorImage(tAssets& assets);
 void AddGuiTestImages(tAssets& assets);
 void AddLoadingImage(tAssets& assets);
