@@ -2,12 +2,13 @@
 
 #include "framework/app/QVGlobals.h"
 #include "framework/gui/QVButtonSpot.h"
-#include "game/bridge/BridgeOrders.h"
+#include "game/bridge/InGameMenu.h"
 #include "game/bridge/ControlPanel.h"
 #include "game/model/GameSounds.h"
 #include "game/model/GameState.h"
 
 cBridgeScreen* gBridgeScreen = nullptr;
+cIInGameMenu* gInGameMenu = nullptr;
 
 namespace {
 
@@ -105,9 +106,9 @@ void cBridgeScreen::OnChar(int character)
         return;
     const int remembered = gGame->GameState;
     gGame->GameState = cGameState::kInGameMenu;
-    const int result = gBridgeOrders ? gBridgeOrders->RunEscMenu(this) : kMenuReturn;
-    if (result == kMenuNewGame && gBridgeOrders)
-        gBridgeOrders->StartNewGame();
+    const int result = gInGameMenu ? gInGameMenu->Run(this) : kMenuReturn;
+    if (result == kMenuNewGame)
+        gGame->StartNewGame();
     else if (result == kMenuQuit)
         gApplication->Quit();
     // A new or loaded game has set its own state; putting the remembered one

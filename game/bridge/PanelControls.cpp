@@ -4,12 +4,9 @@
 // sounds.
 #include <cmath>
 
-#include "game/bridge/BridgeOrders.h"
 #include "game/bridge/ControlPanel.h"
 #include "game/model/GameSounds.h"
 #include "game/model/GameState.h"
-
-cIBridgeOrders* gBridgeOrders = nullptr;
 
 namespace {
 
@@ -68,13 +65,11 @@ void cControlPanel::ClickNav(int mx, int my)
         game.EngageShip(warp, 0);
     else if (PointOn(kImpulseEngage, mx, my))
         game.EngageShip(0, warp);
-    else if (PointOn(kDock, mx, my)) {
-        if (gBridgeOrders)
-            gBridgeOrders->Dock();
-    } else if (PointOn(kLand, mx, my)) {
-        if (gBridgeOrders)
-            gBridgeOrders->Land();
-    } else
+    else if (PointOn(kDock, mx, my))
+        game.Dock();
+    else if (PointOn(kLand, mx, my))
+        game.Land();
+    else
         return;
     PlayGameSound(kSoundClick);
 }
@@ -98,8 +93,7 @@ void cControlPanel::ClickPhasers(int mx, int my)
     const cPlayerShip& ship = gGame->ship;
     const int available = ship.energy - ship.shields;
     if (PointOn(kPhaserFire, mx, my)) {
-        if (gBridgeOrders)
-            gBridgeOrders->FirePhasers(m_phaserMode, m_phaserPower);
+        gGame->FirePhasers(m_phaserMode, m_phaserPower);
         PlayGameSound(kSoundClick);
     }
     if (PointOn(kPhaserPowerUp, mx, my)) {

@@ -15,3 +15,9 @@ void PlayGameSoundLooping(eGameSound sound)
     if (gGameSounds[sound])
         gGameSounds[sound]->PlayLooping();
 }
+
+void StopGameSound(eGameSound sound)
+{
+    if (gGameSounds[sound])
+        gGameSounds[sound]->Stop();
+}

@@ -23,3 +23,4 @@ extern cIQVDigitalSound* gGameSounds[kGameSoundCount];
 
 void PlayGameSound(eGameSound sound);
 void PlayGameSoundLooping(eGameSound sound);
+void StopGameSound(eGameSound sound);

@@ -54,6 +54,17 @@ struct sPhaserBeam
     sPhaserSpark sparks[kSparkCount];
 };
 
+// A phaser target found for the ship: from its sector to the sector the beam
+// strikes.
+struct sBeamTarget
+{
+    int fromX = 0;
+    int fromY = 0;
+    int hitX = 0;
+    int hitY = 0;
+    unsigned char fromShip = 1;
+};
+
 struct sDebrisPiece
 {
     float velocity[3] = {0.0f, 0.0f, 0.0f}; // world units per tick

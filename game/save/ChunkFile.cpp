@@ -80,24 +80,27 @@ bool cChunkFile::SkipChunk()
 // skipping always moves forwards.
 void cChunkFile::ReadChunkHeader()
 {
+    const bool atEnd = m_stream->GetPosition() >= m_stream->GetSize();
     unsigned char header[8];
     int got = 0;
     if (m_stream->Read(header, 8, &got) != 0 || got != 8) {
-        EndOfFile();
+        EndOfFile(atEnd);
         return;
     }
     const u32 length = static_cast<u32>(GetLittleEndian32(header));
     const long long left = static_cast<long long>(m_stream->GetSize()) - m_stream->GetPosition();
     if (static_cast<long long>(length) > left) {
-        EndOfFile();
+        EndOfFile(false);
         return;
     }
+    m_cleanEnd = false;
     m_length = length;
     m_tag = static_cast<u32>(GetLittleEndian32(header + 4));
 }
 
-void cChunkFile::EndOfFile()
+void cChunkFile::EndOfFile(bool clean)
 {
+    m_cleanEnd = clean;
     m_stream->Close();
     m_length = 0;
     m_tag = 0;

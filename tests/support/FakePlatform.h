@@ -78,7 +78,7 @@ public:
     void DrawCursor() override {}
     cIQVCommandInterpreter* GetCommandInterpreter() override { return m_interpreter; }
     void SetCommandInterpreter(cIQVCommandInterpreter* interpreter) override;
-    cIQVRasterizer* GetRasterizer() override { return nullptr; }
+    cIQVRasterizer* GetRasterizer() override { return m_rasterizer; }
     void Refresh() override;
     void Paint() override {}
     void Blackout() override {}
@@ -112,6 +112,7 @@ public:
     int m_pumps = 0;
     cIQVCommandInterpreter* m_interpreter = nullptr;
     cIQVGraphicSurface* m_cursor = nullptr;
+    cIQVRasterizer* m_rasterizer = nullptr;
     bool m_cursorVisible = false;
     bool m_windowed = false;
     // The 2-D drawing calls, in order; kept apart from the call log.
@@ -154,6 +155,8 @@ public:
     // What the application answered for "screen" when the driver started.
     int m_screenWidthAtInitialize = 0;
     void (*m_onPump)(cFakeWindow&) = nullptr;
+    // The rasterizer of the windows it makes; none by default.
+    cIQVRasterizer* m_windowRasterizer = nullptr;
     // Sizes of the images that surfaces load. With none listed every image
     // loads as 0 x 0; otherwise a name not listed fails as a missing file.
     tFakeImages m_images;

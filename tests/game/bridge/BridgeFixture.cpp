@@ -26,35 +26,22 @@ void cBridgeWindow::DrawLine(int x1, int y1, int x2, int y2, const u32* colour, 
     m_draws.push_back(call);
 }
 
-void cFakeOrders::FirePhasers(int mode, int power)
+int cFakeInGameMenu::Run(cQVCommandInterpreter* parent)
 {
-    m_calls.push_back("FirePhasers " + std::to_string(mode) + " " + std::to_string(power));
-}
-
-void cFakeOrders::StartNewGame()
-{
-    m_calls.push_back("StartNewGame");
-    gGame->GameState = cGameState::kRunning;
-}
-
-int cFakeOrders::RunEscMenu(cQVCommandInterpreter* parent)
-{
-    m_calls.push_back("RunEscMenu");
-    m_menuParent = parent;
+    ++m_runs;
+    m_parent = parent;
     m_gameStateInMenu = gGame->GameState;
     if (m_loads)
         gGame->GameState = cGameState::kRunning;
-    return m_menuResult;
+    return m_result;
 }
 
-cBridgeFixture::cBridgeFixture() : m_surfaces(m_log), m_window(m_log)
+cBridgeFixture::cBridgeFixture() : m_surfaces(m_log, m_factory), m_window(m_log)
 {
     m_surfaces.m_images = kCockpitImages;
     gPlatformFactory = &m_surfaces;
     gApplication = &m_application;
-    gBridgeOrders = &m_orders;
-    gGameSounds[kSoundClick] = &m_click;
-    gGameSounds[kSoundPanel] = &m_panel;
+    gInGameMenu = &m_menu;
     m_game.torpedoLauncher = &m_launcher;
     m_game.GameState = cGameState::kRunning;
     m_window.m_charWidth = 6;
@@ -64,19 +51,17 @@ cBridgeFixture::cBridgeFixture() : m_surfaces(m_log), m_window(m_log)
 cBridgeFixture::~cBridgeFixture()
 {
     EXPECT_EQ(0, m_surfaces.m_liveSurfaces) << "a surface was not released";
-    gGameSounds[kSoundClick] = nullptr;
-    gGameSounds[kSoundPanel] = nullptr;
-    gBridgeOrders = nullptr;
+    gInGameMenu = nullptr;
     gApplication = nullptr;
 }
 
 std::vector<std::string> cBridgeFixture::Sounds() const
 {
     std::vector<std::string> sounds;
-    for (size_t i = 0; i < m_click.m_calls.size(); ++i)
-        sounds.push_back("click " + m_click.m_calls[i]);
-    for (size_t i = 0; i < m_panel.m_calls.size(); ++i)
-        sounds.push_back("panel " + m_panel.m_calls[i]);
+    for (const std::string& call : Sound(kSoundClick))
+        sounds.push_back("click " + call);
+    for (const std::string& call : Sound(kSoundPanel))
+        sounds.push_back("panel " + call);
     return sounds;
 }
 
@@ -114,7 +99,6 @@ void cBridgeFixture::ClearRecords()
 {
     m_window.m_draws.clear();
     m_window.m_rasterizer.m_calls.clear();
-    m_click.m_calls.clear();
-    m_panel.m_calls.clear();
-    m_orders.m_calls.clear();
+    for (cFakeSound& sound : m_sounds)
+        sound.m_calls.clear();
 }

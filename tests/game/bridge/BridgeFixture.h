@@ -1,13 +1,14 @@
 #pragma once
-// The bridge's test bed: a game state, a fake factory whose surfaces load
-// the cockpit's images at their sizes, a window that also records lines and
-// hands out a recording rasterizer, fake sounds, and fake orders and menu.
+// The bridge's test bed: a game with the rules in play over fake screens and
+// sounds, a fake factory whose surfaces load the cockpit's images at their
+// sizes (and whose streams are the game's files in memory), a window that
+// also records lines and hands out a recording rasterizer, and a fake
+// in-game menu.
 #include <string>
 #include <vector>
 
-#include "game/bridge/BridgeOrders.h"
-#include "tests/game/support/FakeSound.h"
-#include "tests/game/support/GameFixture.h"
+#include "game/bridge/InGameMenu.h"
+#include "tests/game/support/RulesFixture.h"
 #include "tests/support/FakeApplication.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/RecordingRasterizer.h"
@@ -23,23 +24,31 @@ public:
     cRecordingRasterizer m_rasterizer;
 };
 
-// Every order and the menu's answers, recorded in the order given.
-class cFakeOrders : public cIBridgeOrders
+// The in-game menu: what it saw and the answer it gives. A menu that loads
+// or starts a game leaves it running, as the real one does.
+class cFakeInGameMenu : public cIInGameMenu
 {
 public:
-    void FirePhasers(int mode, int power) override;
-    void Dock() override { m_calls.push_back("Dock"); }
-    void Land() override { m_calls.push_back("Land"); }
-    void StartNewGame() override;
-    int RunEscMenu(cQVCommandInterpreter* parent) override;
+    int Run(cQVCommandInterpreter* parent) override;
 
-    std::vector<std::string> m_calls;
-    int m_menuResult = 6;
-    // Whether the menu loads a game, which then runs.
+    int m_runs = 0;
+    int m_result = 6;
     bool m_loads = false;
-    // What the menu saw of the game while it ran.
     int m_gameStateInMenu = -1;
-    cQVCommandInterpreter* m_menuParent = nullptr;
+    cQVCommandInterpreter* m_parent = nullptr;
+};
+
+// Surfaces as the fake factory makes them, data streams over the game's
+// files in memory.
+class cBridgeFactory : public cFakeFactory
+{
+public:
+    cBridgeFactory(tCallLog& log, cMemoryFactory& files) : cFakeFactory(log), m_files(files) {}
+    cIQVDataStream* CreateDataStream() override { return m_files.CreateDataStream(); }
+    void DestroyDataStream(cIQVDataStream* stream) override { m_files.DestroyDataStream(stream); }
+
+private:
+    cMemoryFactory& m_files;
 };
 
 // Where the ship's torpedoes go: the headings they were fired along.
@@ -61,7 +70,7 @@ struct sDrawnDigit
     bool operator==(const sDrawnDigit& o) const { return x == o.x && y == o.y && digit == o.digit; }
 };
 
-class cBridgeFixture : public cGameFixture
+class cBridgeFixture : public cRulesFixture
 {
 protected:
     cBridgeFixture();
@@ -77,11 +86,9 @@ protected:
     void ClearRecords();
 
     tCallLog m_log;
-    cFakeFactory m_surfaces;
+    cBridgeFactory m_surfaces;
     cBridgeWindow m_window;
-    cFakeSound m_click;
-    cFakeSound m_panel;
-    cFakeOrders m_orders;
+    cFakeInGameMenu m_menu;
     cFakeLauncher m_launcher;
     cFakeApplication m_application;
 };

@@ -85,45 +85,70 @@ TEST_F(BridgeScreen, DigitKeysChoosePanelsSilently)
         EXPECT_EQ(c.selected, Selected()) << c.character;
     }
     EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(0, m_menu.m_runs);
 }
 
 TEST_F(BridgeScreen, EscapeOpensTheMenuOnlyOverTheTacticalView)
 {
     m_game.ViewState = cGameState::kMainMenuDue;
     m_bridge->OnChar(27);
-    EXPECT_TRUE(m_orders.m_calls.empty());
+    EXPECT_EQ(0, m_menu.m_runs);
 
     const struct
     {
         int result;
         int before;
-        tNames orders;
+        bool newGame;
         int after;
         bool quit;
     } cases[] = {
-        {6, cGameState::kRunning, {"RunEscMenu"}, cGameState::kRunning, false},
-        {4, cGameState::kRunning, {"RunEscMenu"}, cGameState::kRunning, false},
-        {5, cGameState::kRunning, {"RunEscMenu"}, cGameState::kRunning, true},
+        {6, cGameState::kRunning, false, cGameState::kRunning, false},
+        {4, cGameState::kRunning, false, cGameState::kRunning, false},
+        {5, cGameState::kRunning, false, cGameState::kRunning, true},
         // The new game's own state stands, even over a remembered "no game".
-        {1, cGameState::kNoGame, {"RunEscMenu", "StartNewGame"}, cGameState::kRunning, false},
+        {1, cGameState::kNoGame, true, cGameState::kRunning, false},
         // A load left the game running; the menu's pause is not put back.
-        {2, cGameState::kNoGame, {"RunEscMenu"}, cGameState::kRunning, false},
+        {2, cGameState::kNoGame, false, cGameState::kRunning, false},
     };
     m_game.ViewState = cGameState::kTacticalView;
     for (const auto& c : cases) {
-        ClearRecords();
         m_application.m_quit = false;
         m_game.GameState = c.before;
-        m_orders.m_menuResult = c.result;
-        m_orders.m_menuParent = nullptr;
-        m_orders.m_loads = c.result == 2;
+        m_game.hoursLeft = -1;
+        m_menu.m_runs = 0;
+        m_menu.m_result = c.result;
+        m_menu.m_parent = nullptr;
+        m_menu.m_loads = c.result == 2;
         m_bridge->OnChar(27);
-        EXPECT_EQ(c.orders, m_orders.m_calls) << c.result;
-        EXPECT_EQ(cGameState::kInGameMenu, m_orders.m_gameStateInMenu) << c.result;
-        EXPECT_EQ(m_bridge.get(), m_orders.m_menuParent);
+        EXPECT_EQ(1, m_menu.m_runs) << c.result;
+        EXPECT_EQ(cGameState::kInGameMenu, m_menu.m_gameStateInMenu) << c.result;
+        EXPECT_EQ(m_bridge.get(), m_menu.m_parent);
+        EXPECT_EQ(c.newGame, m_game.hoursLeft > 0) << c.result << ": a new game gives its hours";
         EXPECT_EQ(c.after, m_game.GameState) << c.result;
         EXPECT_EQ(c.quit, m_application.m_quit) << c.result;
     }
+}
+
+// Loading frees every record of the galaxy; the shown cube goes with them,
+// and a mode-0 phaser shot, which aims at the inspected cube, must not read
+// it (the sanitizers would tell).
+TEST_F(BridgeScreen, ALoadClearsTheInspectorBeforeAModeZeroShot)
+{
+    m_game.screenInspector = m_bridge.get();
+    ShowShipAt(8 * 4 + 2, 8 * 4 + 2);
+    sSectorObject& cube = Put(4, 4, 6, 2, Cube, 0, 250);
+    ASSERT_TRUE(m_game.SaveGame("game01.crv", "before"));
+    m_bridge->SetHoveredSector(6, 2);
+    m_bridge->OnMouseDown(300, 300, kMouseLeft);
+    ASSERT_EQ(&cube, m_bridge->GetInspectedObject());
+
+    ASSERT_TRUE(m_game.LoadGame("game01.crv")) << (m_dialogs.m_messages.empty() ? "" : m_dialogs.m_messages.back());
+    EXPECT_EQ(nullptr, m_bridge->GetInspectedObject());
+    EXPECT_TRUE(m_bridge->GetRightPanel()->GetInspectorLines().empty());
+    m_bridge->OnChar('1');
+    m_bridge->OnMouseDown(250, 150, kMouseLeft); // phaser fire, mode 0
+    EXPECT_EQ("Firing phasers...", LastMessage());
+    EXPECT_EQ(1u, m_game.beams.size());
 }
 
 TEST_F(BridgeScreen, ArrowKeysTurnTheCameraADegreeAFrame)

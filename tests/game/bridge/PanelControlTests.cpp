@@ -57,9 +57,10 @@ TEST_F(PanelControls, NothingHappensUnlessAGameRuns)
                 Click(kind, point.first, point.second);
         }
     }
-    EXPECT_TRUE(Sounds().empty());
-    EXPECT_TRUE(m_orders.m_calls.empty());
+    for (int sound = 0; sound < kGameSoundCount; ++sound)
+        EXPECT_TRUE(Sound(eGameSound(sound)).empty()) << sound;
     EXPECT_TRUE(m_launcher.m_headings.empty());
+    EXPECT_TRUE(m_game.beams.empty());
     EXPECT_EQ(1.0f, m_ship.heading);
     EXPECT_EQ(4, m_ship.warp);
     EXPECT_EQ(5, m_ship.torpedoes);
@@ -130,7 +131,8 @@ struct sClickCase
     int control;
     std::function<void(cGameState&)> before;
     std::function<void(cGameState&, const cControlPanel&)> check;
-    tNames orders;
+    // The message the order left in the log; null for none.
+    const char* message;
     tNames sounds;
 };
 
@@ -139,48 +141,65 @@ TEST_F(PanelControls, EachControlChangesWhatItShouldAndSounds)
     const tNames click = {"click Play"};
     const sClickCase cases[] = {
         {"warp up", kPanelNav, cControlPanel::kWarpUp, [](cGameState& g) { g.ship.warp = 3; },
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(4, g.ship.warp); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(4, g.ship.warp); }, nullptr, click},
         {"warp up stops at 9", kPanelNav, cControlPanel::kWarpUp, [](cGameState& g) { g.ship.warp = 9; },
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(9, g.ship.warp); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(9, g.ship.warp); }, nullptr, click},
         {"warp down", kPanelNav, cControlPanel::kWarpDown, [](cGameState& g) { g.ship.warp = 3; },
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(2, g.ship.warp); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(2, g.ship.warp); }, nullptr, click},
         {"warp down stops at 0", kPanelNav, cControlPanel::kWarpDown, [](cGameState& g) { g.ship.warp = 0; },
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(0, g.ship.warp); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(0, g.ship.warp); }, nullptr, click},
         // A move charges its hours at once: ten a quadrant, one a sector.
         {"warp engage", kPanelNav, cControlPanel::kWarpEngage, [](cGameState& g) { g.ship.warp = 2; },
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(80, g.hoursLeft); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(80, g.hoursLeft); }, nullptr, click},
         {"impulse engage", kPanelNav, cControlPanel::kImpulseEngage,
          [](cGameState& g) {
              g.ship.warp = 2;
              g.ship.galaxyX = g.ship.galaxyY = 8 * 4 + 4;
          },
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(98, g.hoursLeft); }, {}, click},
-        {"dock", kPanelNav, cControlPanel::kDock, nullptr, nullptr, {"Dock"}, click},
-        {"land", kPanelNav, cControlPanel::kLand, nullptr, nullptr, {"Land"}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(98, g.hoursLeft); }, nullptr, click},
+        // Nothing to dock at or land on: the rules refuse, with their message.
+        {"dock", kPanelNav, cControlPanel::kDock, nullptr, nullptr, "No friendly starbase nearby", click},
+        {"land", kPanelNav, cControlPanel::kLand, nullptr, nullptr, "No friendly inhabited world nearby", click},
         {"torpedo fire", kPanelTorpedoes, cControlPanel::kTorpedoFire, [](cGameState& g) { g.ship.heading = 7.0f; },
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(4, g.ship.torpedoes); }, {}, {}},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(4, g.ship.torpedoes); }, nullptr, {}},
         {"phaser power up", kPanelPhasers, cControlPanel::kPhaserPowerUp, nullptr,
-         [](cGameState&, const cControlPanel& p) { EXPECT_EQ(1, p.GetPhaserPower()); }, {}, click},
+         [](cGameState&, const cControlPanel& p) { EXPECT_EQ(1, p.GetPhaserPower()); }, nullptr, click},
         {"phaser mode 1", kPanelPhasers, cControlPanel::kPhaserMode1, nullptr,
-         [](cGameState&, const cControlPanel& p) { EXPECT_EQ(1, p.GetPhaserMode()); }, {}, click},
-        {"phaser fire", kPanelPhasers, cControlPanel::kPhaserFire, nullptr, nullptr, {"FirePhasers 1 1"}, click},
+         [](cGameState&, const cControlPanel& p) { EXPECT_EQ(1, p.GetPhaserMode()); }, nullptr, click},
+        {"phaser fire", kPanelPhasers, cControlPanel::kPhaserFire,
+         [](cGameState& g) {
+             g.ship.galaxyX = g.ship.galaxyY = 8 * 4 + 2;
+             g.shownQuadrantX = g.shownQuadrantY = 4;
+             sSectorObject cube;
+             cube.x = 6;
+             cube.y = 2;
+             cube.type = Cube;
+             cube.value = 250;
+             g.galaxy.Quadrant(4, 4).objects.push_back(cube);
+         },
+         [](cGameState& g, const cControlPanel&) {
+             ASSERT_EQ(1u, g.beams.size());
+             EXPECT_EQ(1, g.beams.front().damage); // mode 1, power 1, phasers at 100
+         },
+         "Firing phasers...", click},
         {"phaser power down stops at 0", kPanelPhasers, cControlPanel::kPhaserPowerDown, nullptr,
-         [](cGameState&, const cControlPanel& p) { EXPECT_EQ(0, p.GetPhaserPower()); }, {}, click},
+         [](cGameState&, const cControlPanel& p) { EXPECT_EQ(0, p.GetPhaserPower()); }, nullptr, click},
         {"phaser mode 0", kPanelPhasers, cControlPanel::kPhaserMode0, nullptr,
-         [](cGameState&, const cControlPanel& p) { EXPECT_EQ(0, p.GetPhaserMode()); }, {}, click},
+         [](cGameState&, const cControlPanel& p) { EXPECT_EQ(0, p.GetPhaserMode()); }, nullptr, click},
         {"shield energy up", kPanelShields, cControlPanel::kShieldEnergyUp, nullptr,
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(201, g.ship.shields); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(201, g.ship.shields); }, nullptr, click},
         {"shield energy up held to the energy", kPanelShields, cControlPanel::kShieldEnergyUp,
          [](cGameState& g) { g.ship.shields = 500; },
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(500, g.ship.shields); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(500, g.ship.shields); }, nullptr, click},
         {"shield energy down", kPanelShields, cControlPanel::kShieldEnergyDown, nullptr,
-         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(199, g.ship.shields); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_EQ(199, g.ship.shields); }, nullptr, click},
         {"shields on", kPanelShields, cControlPanel::kShieldsOn, nullptr,
-         [](cGameState& g, const cControlPanel&) { EXPECT_TRUE(g.ship.shieldsUp); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_TRUE(g.ship.shieldsUp); }, nullptr, click},
         {"shields off", kPanelShields, cControlPanel::kShieldsOff, nullptr,
-         [](cGameState& g, const cControlPanel&) { EXPECT_FALSE(g.ship.shieldsUp); }, {}, click},
+         [](cGameState& g, const cControlPanel&) { EXPECT_FALSE(g.ship.shieldsUp); }, nullptr, click},
     };
     m_ship.torpedoes = 5;
+    m_ship.phasers = 100;
     for (const sClickCase& c : cases) {
         SCOPED_TRACE(c.name);
         ClearRecords();
@@ -191,10 +210,14 @@ TEST_F(PanelControls, EachControlChangesWhatItShouldAndSounds)
             c.before(m_game);
         const cControlPanel& panel = c.kind <= kPanelShields ? m_left : m_right;
         const int* r = panel.GetControl(c.control);
+        const size_t logged = m_ship.GetLog().size();
         Click(c.kind, r[2], r[3]); // the bottom-right corner is inside
         if (c.check)
             c.check(m_game, panel);
-        EXPECT_EQ(c.orders, m_orders.m_calls);
+        if (c.message)
+            EXPECT_EQ(c.message, LastMessage());
+        else
+            EXPECT_EQ(logged, m_ship.GetLog().size());
         EXPECT_EQ(c.sounds, Sounds());
     }
     ASSERT_EQ(1u, m_launcher.m_headings.size());
@@ -263,7 +286,7 @@ TEST_F(PanelControls, StatusMapAndMessagesAreSilent)
             Click(kind, point.first, point.second);
     }
     EXPECT_TRUE(Sounds().empty());
-    EXPECT_TRUE(m_orders.m_calls.empty());
+    EXPECT_TRUE(m_ship.GetLog().empty());
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "framework/app/QVGlobals.h"
 #include "framework/app/QVRandom.h"
 #include "framework/gui/QVButtonSpot.h"
-#include "game/bridge/BridgeOrders.h"
 #include "game/bridge/BridgeScreen.h"
 #include "game/bridge/ControlPanel.h"
 #include "game/model/GameState.h"
@@ -48,34 +47,24 @@ HWND FindOwnWindow()
     return found;
 }
 
-// The orders the panels give, remembered for the state line.
-class cProbeOrders : public cIBridgeOrders
-{
-public:
-    void FirePhasers(int mode, int power) override { Order("phasers/" + std::to_string(mode) + "/" + std::to_string(power)); }
-    void Dock() override { Order("dock"); }
-    void Land() override { Order("land"); }
-    void StartNewGame() override { Order("newgame"); }
-    int RunEscMenu(cQVCommandInterpreter*) override
-    {
-        Order("menu");
-        return 6;
-    }
-
-    std::string m_orders;
-
-private:
-    void Order(const std::string& order) { m_orders += (m_orders.empty() ? "" : ",") + order; }
-};
-
 class cProbeLauncher : public cITorpedoLauncher
 {
 public:
     bool LaunchTorpedo(float, float, float) override { return true; }
 };
 
-cProbeOrders sOrders;
+// Torpedoes are spent and fly nowhere: the probe has no tactical view.
 cProbeLauncher sLauncher;
+
+// A text as one word of the state line.
+std::string Words(std::string text)
+{
+    for (char& c : text) {
+        if (c == ' ')
+            c = '_';
+    }
+    return text;
+}
 
 // The real bridge, with a line of state after each event it handled.
 class cProbeBridge : public cBridgeScreen
@@ -116,6 +105,8 @@ void cProbeBridge::WriteState(const std::string& event)
     std::string systems;
     for (int i = 0; i < cPlayerShip::kSystemCount; ++i)
         systems += (i ? "," : "") + std::to_string(ship.System(i));
+    const tInspectorLines& lines = GetRightPanel()->GetInspectorLines();
+    const std::string inspected = lines.size() > 1 ? lines[1] : "-";
     // The counts of the visited quadrants, as the map shows them.
     std::string map;
     for (int qx = 0; qx < 8; ++qx)
@@ -132,16 +123,15 @@ void cProbeBridge::WriteState(const std::string& event)
         return;
     std::fprintf(file,
                  "event=%s left=%d right=%d selected=%s heading=%d warp=%d energy=%d shields=%d up=%d torpedoes=%d "
-                 "power=%d mode=%d hours=%d cubes=%d gx=%d gy=%d condition=%d systems=%s target=%d,%d orders=%s "
-                 "map=%s inspected=%s\n",
+                 "power=%d mode=%d hours=%d cubes=%d gx=%d gy=%d condition=%d systems=%s target=%d,%d beams=%d "
+                 "map=%s inspected=%s log=%s\n",
                  event.c_str(), GetLeftPanel()->GetKind(), GetRightPanel()->GetKind(), selected.c_str(),
                  static_cast<int>(ship.heading * 57.29582790879778), ship.warp, ship.energy, ship.shields,
                  ship.shieldsUp ? 1 : 0, ship.torpedoes, GetLeftPanel()->GetPhaserPower(),
                  GetLeftPanel()->GetPhaserMode(), sGame.hoursLeft, sGame.galaxy.CountType(Cube), ship.galaxyX,
                  ship.galaxyY, ship.condition, systems.c_str(), sGame.selectedX, sGame.selectedY,
-                 sOrders.m_orders.empty() ? "-" : sOrders.m_orders.c_str(), map.c_str(),
-                 GetRightPanel()->GetInspectorLines().empty() ? "-"
-                                                              : GetRightPanel()->GetInspectorLines()[1].c_str());
+                 static_cast<int>(sGame.beams.size()), map.c_str(), Words(inspected).c_str(),
+                 Words(ship.GetLog().front()).c_str());
     std::fclose(file);
 }
 
@@ -150,7 +140,6 @@ void cProbeBridge::WriteState(const std::string& event)
 void SetUpGame()
 {
     gGame = &sGame;
-    gBridgeOrders = &sOrders;
     sGame.torpedoLauncher = &sLauncher;
     SeedRandom(1999);
     sGame.galaxy.Generate();
@@ -164,7 +153,19 @@ void SetUpGame()
     cPlayerShip& ship = sGame.ship;
     ship.galaxyX = 8 * 3 + 4;
     ship.galaxyY = 8 * 6 + 3;
-    sGame.galaxy.Quadrant(3, 6).visited = true;
+    sGame.shownQuadrantX = 3;
+    sGame.shownQuadrantY = 6;
+    cQuadrant& here = sGame.galaxy.Quadrant(3, 6);
+    here.visited = true;
+    // A cube in the ship's quadrant for the phasers: the quadrant's own
+    // objects make way for it.
+    here.objects.clear();
+    sSectorObject cube;
+    cube.x = 1;
+    cube.y = 1;
+    cube.type = Cube;
+    cube.value = 250;
+    here.objects.push_back(cube);
     ship.heading = 1.5707964f;
     ship.warp = 3;
     ship.energy = 845;
@@ -213,6 +214,7 @@ public:
     cIQVCommandInterpreter* CreateCommandInterpreter() override
     {
         m_bridge = new cProbeBridge;
+        sGame.screenInspector = m_bridge;
         return m_bridge;
     }
     void Frame() override;

@@ -175,8 +175,8 @@ click 298 96 # warp up
 expect_value warp 4 "warp up"
 click 82 54 # the Nav dial straight above its centre
 expect_value heading 0 "the dial"
-click 250 157 # dock
-expect_value orders dock "dock"
+click 250 157 # dock, with no starbase beside the ship
+expect_value log No_friendly_starbase_nearby "dock"
 xdotool key --window "$window_id" 2
 expect_event "char 50"
 click 200 150 # torpedo fire
@@ -194,7 +194,8 @@ expect_value power 614 "phaser power bar"
 click 40 164 # mode 1
 expect_value mode 1 "phaser mode 1"
 click 250 150 # fire
-expect_value orders "dock,phasers/1/614" "phaser fire"
+expect_value log Firing_phasers... "phaser fire"
+expect_value beams 1 "phaser fire"
 xdotool mousemove --window "$window_id" 600 400
 expect_event "move 600 400"
 check_panel 1
