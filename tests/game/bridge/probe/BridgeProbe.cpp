@@ -32,21 +32,6 @@ const unsigned kRateWindowMs = 5000;
 
 cGameState sGame;
 
-BOOL CALLBACK TakeVisibleWindow(HWND handle, LPARAM context)
-{
-    if (!IsWindowVisible(handle))
-        return TRUE;
-    *reinterpret_cast<HWND*>(context) = handle;
-    return FALSE;
-}
-
-HWND FindOwnWindow()
-{
-    HWND found = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), TakeVisibleWindow, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 class cProbeLauncher : public cITorpedoLauncher
 {
 public:
@@ -264,8 +249,9 @@ void cBridgeProbeApplication::SetUpInspector()
 
 void cBridgeProbeApplication::WriteReady()
 {
+    // drawplex's window, by its class: where the client area lies on the screen.
     POINT origin = {0, 0};
-    ClientToScreen(FindOwnWindow(), &origin);
+    ClientToScreen(FindWindowA("DirectDrawWindow", nullptr), &origin);
     FILE* file = std::fopen(kReadyFile, "w");
     if (!file)
         return;
