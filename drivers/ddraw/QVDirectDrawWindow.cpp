@@ -10,6 +10,7 @@
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVDriverWin32.h"
 #include "platform/win32/QVSoundDevice.h"
+#include "platform/win32/QVWindowClass.h"
 #include "platform/win32/QVWindowProc.h"
 
 namespace {

@@ -6,6 +6,7 @@ tAssets GenerateAllAssets()
     const tFamily families[] = {
         AddCockpitImages,
         AddCursorImage,
+        AddDialogImages,
         AddGuiTestImages,
         AddLoadingImage,
         AddSounds,

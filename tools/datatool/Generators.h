@@ -6,6 +6,7 @@
 
 void AddCockpitImages(tAssets& assets);
 void AddCursorImage(tAssets& assets);
+void AddDialogImages(tAssets& assets);
 void AddGuiTestImages(tAssets& assets);
 void AddLoadingImage(tAssets& assets);
 void AddSounds(tAssets& assets);

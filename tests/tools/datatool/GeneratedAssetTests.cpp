@@ -6,71 +6,16 @@
 #include <map>
 #include <set>
 
-#include "Generators.h"
 #include "framework/app/QVParamException.h"
 #include "platform/core/QVBMPBuilder.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVGraphicSurface.h"
 #include "platform/core/QVLittleEndian.h"
 #include "platform/core/QVWaveFile.h"
-#include "tests/support/DisplaySetUp.h"
-#include "tests/support/MemoryFactory.h"
+#include "tests/tools/datatool/AssetFixture.h"
 
 // The tool's files, read back by the game's own readers.
 namespace {
-
-const tAssets& Assets()
-{
-    static const tAssets assets = GenerateAllAssets();
-    return assets;
-}
-
-const sAsset& Asset(const std::string& name)
-{
-    for (const sAsset& asset : Assets())
-        if (asset.name == name)
-            return asset;
-    throw std::runtime_error("no asset " + name);
-}
-
-// 32-bit pixels with red, green, blue in the low three bytes: colours exactly as the file has them.
-class cPlainSurface : public cQVGraphicSurface
-{
-public:
-    void SetDimensions(int width, int height, bool keyed) override
-    {
-        cQVGraphicSurface::SetDimensions(width, height, keyed);
-        m_pitch = width * 4;
-        m_block.assign(static_cast<size_t>(m_pitch) * height, 0);
-        m_pixels = m_block.data();
-    }
-    u32 Pixel(int x, int y) const
-    {
-        u32 value;
-        std::memcpy(&value, m_pixels + y * m_pitch + x * 4, 4);
-        return value & 0xFFFFFF;
-    }
-
-private:
-    std::vector<unsigned char> m_block;
-};
-
-class GeneratedAssets : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        gDriverFactory = &m_factory;
-        for (const sAsset& asset : Assets())
-            m_factory.m_files.files[asset.name] = asset.bytes;
-        Use32BitDisplay();
-    }
-    void TearDown() override { gDriverFactory = nullptr; }
-
-    void LoadImage(const char* name, cPlainSurface& surface) { cQVBMPBuilder(name).Build(&surface); }
-
-    cMemoryFactory m_factory;
-};
 
 const char* const kSounds[] = {"sounds\\click.wav",   "sounds\\hum.wav",  "sounds\\phaser.wav", "sounds\\torpedo.wav",
                                "sounds\\explode.wav", "sounds\\buzz.wav", "sounds\\land.wav",   "sounds\\dock.wav",
