@@ -80,10 +80,23 @@ wait_for() {
 }
 
 
-# Waits for the state line of an event and keeps it in $state.
+# Lines of the state file before the last action: an event's line is looked
+# for only after them, never among the lines of earlier events.
+seen=0
+act() {
+    seen="$(wc -l <"$run/bridge-state.txt" 2>/dev/null || echo 0)"
+    xdotool "$@"
+}
+
+new_lines() {
+    tail -n "+$((seen + 1))" "$run/bridge-state.txt" 2>/dev/null | tr -d '\r'
+}
+
+# Waits for the state line of an event after the last action and keeps it
+# in $state.
 expect_event() {
-    wait_for "grep -q '^event=$1 ' '$run/bridge-state.txt' 2>/dev/null" "the event \"$1\""
-    state="$(grep "^event=$1 " "$run/bridge-state.txt" | tail -n 1 | tr -d '\r')"
+    wait_for "new_lines | grep -q '^event=$1 '" "the event \"$1\""
+    state="$(new_lines | grep "^event=$1 " | tail -n 1)"
     # The picture of the next frames, not of the one drawn before the event.
     sleep 2
 }
@@ -149,24 +162,24 @@ expect_event "move 600 400"
 
 # Each panel, as its digit key shows it.
 for kind in 1 2 3 4 5 6 7 8; do
-    xdotool key --window "$window_id" "$kind"
+    act key --window "$window_id" "$kind"
     expect_event "char $((48 + kind))"
     check_panel "$kind"
 done
 
 # The hover highlight of warp up on Nav, and the background again once the
 # pointer leaves.
-xdotool key --window "$window_id" 3
+act key --window "$window_id" 3
 expect_event "char 51"
-xdotool mousemove --window "$window_id" 298 96
+act mousemove --window "$window_id" 298 96
 expect_event "move 298 96"
 check_region 293 91 22 22 navlite.bmp 278 0
-xdotool mousemove --window "$window_id" 600 400
+act mousemove --window "$window_id" 600 400
 expect_event "move 600 400"
 check_region 293 91 22 22 navpanel.bmp 293 67
 
 click() {
-    xdotool mousemove --window "$window_id" "$1" "$2" click 1
+    act mousemove --window "$window_id" "$1" "$2" click 1
     expect_event "down $1 $2 1"
 }
 
@@ -177,17 +190,17 @@ click 82 54 # the Nav dial straight above its centre
 expect_value heading 0 "the dial"
 click 250 157 # dock, with no starbase beside the ship
 expect_value log No_friendly_starbase_nearby "dock"
-xdotool key --window "$window_id" 2
+act key --window "$window_id" 2
 expect_event "char 50"
 click 200 150 # torpedo fire
 expect_value torpedoes 6 "torpedo fire"
-xdotool key --window "$window_id" 4
+act key --window "$window_id" 4
 expect_event "char 52"
 click 283 86 # shield energy up
 expect_value shields 231 "shield energy up"
 click 100 150 # shields off
 expect_value up 0 "shields off"
-xdotool key --window "$window_id" 1
+act key --window "$window_id" 1
 expect_event "char 49"
 click 274 84 # the power bar's right end: everything the shields leave
 expect_value power 614 "phaser power bar"
@@ -196,19 +209,19 @@ expect_value mode 1 "phaser mode 1"
 click 250 150 # fire
 expect_value log Firing_phasers... "phaser fire"
 expect_value beams 1 "phaser fire"
-xdotool mousemove --window "$window_id" 600 400
+act mousemove --window "$window_id" 600 400
 expect_event "move 600 400"
 check_panel 1
 
 # The frame rate with the model on Computer, then with Messages full.
 for kind in 7 8; do
-    xdotool key --window "$window_id" "$kind"
+    act key --window "$window_id" "$kind"
     expect_event "char $((48 + kind))"
     before="$(grep -c "right=$kind " "$run/bridge-rate.txt" 2>/dev/null)"
     wait_for "[ \$(grep -c 'right=$kind ' '$run/bridge-rate.txt' 2>/dev/null) -ge $((before + 2)) ]" "a frame rate"
 done
 
-xdotool key --window "$window_id" q
+act key --window "$window_id" q
 wait "$program"
 program=
 code="$(cat "$run/exit-code" 2>/dev/null || echo 1)"
