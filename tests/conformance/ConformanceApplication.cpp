@@ -194,19 +194,34 @@ void cConformanceApplication::CheckPoints(const char* picture, const std::vector
 
 // Each driver's rule for its window: drawplex centres a window on the desktop
 // and sets the display's mode for full screen; glowplex puts its window at the
-// top-left corner and never changes the mode.
+// top-left corner and never changes the mode; with "popup" (fxplex) full
+// screen keeps the desktop's mode and a popup covers the screen, the picture
+// at its top-left.
 void cConformanceApplication::CheckScreenSize(int width, int height)
 {
-    const SIZE expected = m_fullScreen && !m_openGL ? SIZE{width, height} : m_desktop;
+    const bool popup = m_fullScreen && IsCommandSet("popup");
+    const SIZE expected = m_fullScreen && !m_openGL && !popup ? SIZE{width, height} : m_desktop;
     const int x = GetSystemMetrics(SM_CXSCREEN);
     const int y = GetSystemMetrics(SM_CYSCREEN);
     Report(x == expected.cx && y == expected.cy,
            Format("check %d: %s, screen %dx%d (expected %ldx%ld)", m_checks,
                   m_fullScreen ? "full screen" : "windowed", x, y, expected.cx, expected.cy));
-    if (m_openGL)
+    if (popup)
+        CheckPopupWindow();
+    else if (m_openGL)
         CheckOpenGLWindow(width, height);
     else if (!m_fullScreen)
         CheckDirectDrawWindow(width, height);
+}
+
+void cConformanceApplication::CheckPopupWindow()
+{
+    RECT frame;
+    GetWindowRect(FindOwnWindow(), &frame);
+    Report(frame.left == 0 && frame.top == 0 && frame.right == GetSystemMetrics(SM_CXSCREEN) &&
+               frame.bottom == GetSystemMetrics(SM_CYSCREEN),
+           Format("check %d: popup at (%ld, %ld)-(%ld, %ld), covering the screen", m_checks, frame.left, frame.top,
+                  frame.right, frame.bottom));
 }
 
 RECT cConformanceApplication::CheckClientArea(int width, int height)
@@ -285,9 +300,35 @@ void cConformanceApplication::WriteReadyFile()
     MoveFileA(partial.c_str(), name.c_str());
 }
 
+namespace {
+
+// glide2x's own counters, when fxplex runs on it: downloads and the time
+// its presentation took.
+struct sGlideCounters
+{
+    unsigned swaps, downloads, downloadedBytes;
+    double presentSeconds;
+};
+
+bool ReadGlideCounters(sGlideCounters& counters)
+{
+    typedef void (*tGetCounters)(sGlideCounters*);
+    HMODULE glide = GetModuleHandleA("glide2x.dll");
+    tGetCounters get = glide ? reinterpret_cast<tGetCounters>(GetProcAddress(glide, "glide2xGetCounters")) : nullptr;
+    if (get)
+        get(&counters);
+    return get != nullptr;
+}
+
+} // namespace
+
 bool cConformanceApplication::MeasurePerformance()
 {
     const int frames = GetCommandInt("frames", 0) > 0 ? GetCommandInt("frames", 0) : 100;
+    static sGlideCounters start;
+    // The first frame downloads what the picture needs; the rest are counted.
+    if (m_stepFrames == 2)
+        ReadGlideCounters(start);
     m_scene.DrawPerformance(*GetWindow());
     GetWindow()->Refresh();
     if (m_stepFrames < frames)
@@ -295,6 +336,14 @@ bool cConformanceApplication::MeasurePerformance()
     const unsigned elapsed = GetMilliseconds() - m_stepStart;
     Report(true, Format("performance: %d frames in %u ms, %.2f frames per second", frames, elapsed,
                         elapsed ? frames * 1000.0 / elapsed : 0.0));
+    sGlideCounters end;
+    if (ReadGlideCounters(end)) {
+        const unsigned counted = end.swaps - start.swaps;
+        Report(true, Format("performance: glide2x over %u frames: %.1f downloads per frame, presentation %.0f%% "
+                            "of the time",
+                            counted, counted ? double(end.downloads - start.downloads) / counted : 0.0,
+                            elapsed ? 100.0 * (end.presentSeconds - start.presentSeconds) * 1000.0 / elapsed : 0.0));
+    }
     return true;
 }
 

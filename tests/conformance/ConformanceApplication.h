@@ -45,6 +45,7 @@ private:
     RECT CheckClientArea(int width, int height);
     void CheckDirectDrawWindow(int width, int height);
     void CheckOpenGLWindow(int width, int height);
+    void CheckPopupWindow();
     bool AwaitScreenshot();
     bool MeasurePerformance();
     bool AwaitQuit();

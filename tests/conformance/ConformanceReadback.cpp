@@ -39,6 +39,21 @@ int TopBits(int value, int bits)
     return value & (0xFF << (8 - bits)) & 0xFF;
 }
 
+// fxplex's window gives no pixels: its back buffer is read through our glide2x
+// library's frame-buffer read, when that library is loaded.
+typedef int (*tLfbReadRegion)(int buffer, unsigned x, unsigned y, unsigned width, unsigned height, unsigned stride,
+                              void* to);
+
+bool ReadGlideBackBuffer(int width, int height, std::vector<unsigned char>& block)
+{
+    HMODULE glide = GetModuleHandleA("glide2x.dll");
+    tLfbReadRegion read = glide ? reinterpret_cast<tLfbReadRegion>(GetProcAddress(glide, "grLfbReadRegion")) : nullptr;
+    if (!read)
+        return false;
+    block.assign(static_cast<std::size_t>(width) * height * 2, 0);
+    const int kBackBuffer = 1;
+    return read(kBackBuffer, 0, 0, width, height, width * 2, block.data()) != 0;
+}
 
 } // namespace
 
@@ -67,9 +82,14 @@ bool cConformanceReadback::Capture(cIQVPlatformWindow& window)
 bool cConformanceReadback::CaptureLocked(cIQVPlatformWindow& window)
 {
     const unsigned char* pixels = static_cast<const unsigned char*>(window.Lock());
-    if (!pixels)
-        return false;
-    const int pitch = m_format[kPitch];
+    int pitch = m_format[kPitch];
+    std::vector<unsigned char> glideBlock;
+    if (!pixels) {
+        if (!ReadGlideBackBuffer(m_width, m_height, glideBlock))
+            return false;
+        pixels = glideBlock.data();
+        pitch = m_width * 2;
+    }
     for (int y = 0; y < m_height; ++y) {
         const unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
         for (int x = 0; x < m_width; ++x) {
@@ -84,7 +104,8 @@ bool cConformanceReadback::CaptureLocked(cIQVPlatformWindow& window)
             m_pixels[static_cast<std::size_t>(y) * m_width + x] = value;
         }
     }
-    window.Unlock();
+    if (glideBlock.empty())
+        window.Unlock();
     return true;
 }
 

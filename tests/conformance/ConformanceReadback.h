@@ -4,7 +4,8 @@
 // Lock, in display pixels of the display format the driver reports (16-bit
 // pixels and 32-bit packed colours are known). The OpenGL window lends
 // nothing; its back buffer is read with glReadPixels on the driver's context,
-// which is current on the program's thread.
+// which is current on the program's thread. The Glide window lends nothing
+// either; its back buffer is read through glide2x's grLfbReadRegion.
 #include <vector>
 
 #include "tests/conformance/ConformancePictures.h"

@@ -4,6 +4,7 @@
 // function here and name it in Generators.cpp.
 #include "Asset.h"
 
+void AddBitmapFont(tAssets& assets);
 void AddCockpitImages(tAssets& assets);
 void AddCursorImage(tAssets& assets);
 void AddDialogImages(tAssets& assets);

@@ -13,6 +13,9 @@
 #include "platform/core/QVLittleEndian.h"
 #include "platform/core/QVWaveFile.h"
 #include "tests/tools/datatool/AssetFixture.h"
+#include "platform/core/QVDisplayFormat.h"
+#include "tests/support/DisplaySetUp.h"
+#include "tests/support/MemoryFactory.h"
 
 // The tool's files, read back by the game's own readers.
 namespace {
@@ -93,6 +96,31 @@ TEST_F(GeneratedAssets, GuiTestStripsHoldThreeDifferentFramesWithTransparentCorn
                 if (c != 0)
                     EXPECT_TRUE(r >= 8 && g >= 4 && b >= 8) << "pixel " << x << ", " << y;
             }
+    }
+}
+
+TEST_F(GeneratedAssets, BitmapFontHoldsWhiteGlyphsWithinTheAdvanceOfEachCell)
+{
+    cPlainSurface font;
+    LoadImage("bmp\\hfont.bmp", font);
+    ASSERT_EQ(256, font.GetWidth());
+    ASSERT_EQ(128, font.GetHeight());
+    for (int k = 0; k < 128; ++k) {
+        const int cellX = (k % 16) * 16, cellY = (k / 16) * 16;
+        int lit = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const u32 c = font.Pixel(cellX + x, cellY + y);
+                if (c == 0)
+                    continue;
+                ++lit;
+                EXPECT_EQ(static_cast<u32>(PackColor(255, 255, 255, 255)), c) << "white only";
+                EXPECT_LT(x, 8) << "character " << 32 + k << " wider than its advance";
+            }
+        if (k == 0)
+            EXPECT_EQ(0, lit) << "space is empty";
+        if (k == 'A' - 32)
+            EXPECT_GT(lit, 8) << "A has a glyph";
     }
 }
 
