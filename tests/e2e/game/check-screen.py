@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""check-screen.py: reads the game's picture off a root-window screenshot.
+
+  check-screen.py menu SHOT WIDTH HEIGHT ART
+      Finds "bmp\\maindlg.bmp" on the screen and prints the window's client
+      origin "X Y". Every pixel of the picture but the four buttons (drawn
+      over it with their labels) is compared at 5-6-5; the differences must
+      fit in one box of the cursor's size (the game draws its cursor). Exits
+      1 when the picture is not on the screen once, or differs elsewhere.
+  check-screen.py bridge SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y
+      Compares the bridge's row of eight panel buttons (y 0 to 23) with the
+      frames of "bmp\\panelbut.bmp": Nav and Map selected (frame 1), the
+      others not (frame 0). Inside a button's label box only the label's
+      red may differ. Exits 1 on any other difference.
+
+SHOT is a raw 8-bit RGB screenshot of the root window (ImageMagick's
+"import -window root -depth 8 rgb:SHOT")."""
+import struct
+import sys
+
+
+def read_bmp(path):
+    data = open(path, "rb").read()
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    bits = struct.unpack_from("<H", data, 28)[0]
+    rows = []
+    if bits == 24:
+        stride = (width * 3 + 3) & ~3
+        for y in range(height):
+            base = offset + (height - 1 - y) * stride
+            rows.append([(data[base + 3 * x + 2], data[base + 3 * x + 1], data[base + 3 * x]) for x in range(width)])
+    else:
+        palette = [(data[54 + 4 * i + 2], data[54 + 4 * i + 1], data[54 + 4 * i]) for i in range(256)]
+        stride = (width + 3) & ~3
+        for y in range(height):
+            base = offset + (height - 1 - y) * stride
+            rows.append([palette[data[base + x]] for x in range(width)])
+    return width, height, rows
+
+
+def q(c):
+    return (c[0] & 0xF8, c[1] & 0xFC, c[2] & 0xF8)
+
+
+class Screen:
+    def __init__(self, path, width, height):
+        self.data = open(path, "rb").read()
+        self.width, self.height = width, height
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return q(self.data[i:i + 3])
+
+
+MENU_BUTTONS = [(185, 90 + 62 * k, 276, 48) for k in range(4)]
+CURSOR_SIZE = 32
+
+
+def inside(x, y, box):
+    bx, by, bw, bh = box
+    return bx <= x < bx + bw and by <= y < by + bh
+
+
+def find_menu(screen, rows, w, h):
+    # Pixels on a grid over the picture, off the buttons, choose the
+    # candidates: the brightest first, since most of the picture is a dark
+    # starfield; a few may lie under the cursor.
+    samples = [(x, y, q(rows[y][x])) for y in range(10, h, 37) for x in range(10, w, 41)
+               if not any(inside(x, y, b) for b in MENU_BUTTONS)]
+    samples.sort(key=lambda s: -sum(s[2]))
+    first_x, first_y, first_c = samples[0]
+    found = []
+    for oy in range(screen.height - h + 1):
+        for ox in range(screen.width - w + 1):
+            if screen.at(ox + first_x, oy + first_y) != first_c:
+                continue
+            misses = sum(screen.at(ox + x, oy + y) != c for (x, y, c) in samples)
+            if misses <= 2:
+                found.append((ox, oy))
+    return found
+
+
+def check_menu(screen, art):
+    w, h, rows = read_bmp(f"{art}/bmp/maindlg.bmp")
+    candidates = find_menu(screen, rows, w, h)
+    if len(candidates) != 1:
+        print(f"FAIL main menu: {len(candidates)} places on the screen match its picture")
+        return 1
+    ox, oy = candidates[0]
+    compared = 0
+    differ = []
+    for y in range(h):
+        for x in range(w):
+            if any(inside(x, y, b) for b in MENU_BUTTONS):
+                continue
+            compared += 1
+            if screen.at(ox + x, oy + y) != q(rows[y][x]):
+                differ.append((x, y))
+    print(f"main menu at {ox} {oy}: {compared} pixels compared, {len(differ)} differ")
+    # The game's cursor is the one thing drawn over the picture.
+    if differ:
+        xs = [x for x, _ in differ]
+        ys = [y for _, y in differ]
+        if max(xs) - min(xs) >= CURSOR_SIZE or max(ys) - min(ys) >= CURSOR_SIZE:
+            print(f"FAIL differences from ({min(xs)}, {min(ys)}) to ({max(xs)}, {max(ys)}): more than a cursor")
+            return 1
+        print(f"all within one cursor box at ({min(xs)}, {min(ys)})")
+    print(f"origin {ox} {oy}")
+    return 0
+
+
+def check_bridge(screen, art, ox, oy):
+    w, h, rows = read_bmp(f"{art}/bmp/panelbut.bmp")
+    frame_width = w // 3
+    labels = {(0x80, 0, 0), (0xF8, 0, 0)}
+    compared = differ = 0
+    for button in range(8):
+        frame = 1 if button in (2, 5) else 0
+        for y in range(h):
+            for x in range(frame_width):
+                expected = q(rows[y][frame * frame_width + x])
+                got = screen.at(ox + 80 * button + x, oy + y)
+                compared += 1
+                if got == expected:
+                    continue
+                if 4 <= x < frame_width - 4 and 3 <= y < h - 3 and got in labels:
+                    continue
+                differ += 1
+    print(f"bridge buttons: {compared} pixels compared, {differ} differ")
+    return 1 if differ else 0
+
+
+def main():
+    mode, shot, width, height, art = sys.argv[1:6]
+    screen = Screen(shot, int(width), int(height))
+    if mode == "menu":
+        return check_menu(screen, art)
+    if mode == "bridge":
+        return check_bridge(screen, art, int(sys.argv[6]), int(sys.argv[7]))
+    print(f"unknown mode {mode}")
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
