@@ -42,6 +42,7 @@ xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
 fail() {
     echo "FAIL ($case_name): $*" >&2
     [ ! -s "$run/box.txt" ] || echo "the program's message: $(cat "$run/box.txt")" >&2
+    [ ! -s "$run/check.txt" ] || { echo "the last check of the screen:" >&2; cat "$run/check.txt" >&2; }
     [ ! -f "$run/wine.log" ] || tail -20 "$run/wine.log" >&2
     [ -z "${runner:-}" ] || kill "$runner" 2>/dev/null
     [ -z "${watcher:-}" ] || kill "$watcher" 2>/dev/null
@@ -108,7 +109,7 @@ keys() {
 }
 
 wait_for_menu() {
-    wait_for menu_shown "the main menu (last check: $(cat "$run/check.txt" 2>/dev/null))"
+    wait_for menu_shown "the main menu"
     echo "$(grep '^main menu' "$run/check.txt")"
 }
 
@@ -145,7 +146,7 @@ new_game)
         python3 "$here/check-screen.py" bridge "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
             "$origin_x" "$origin_y" >"$run/check.txt" 2>&1
     }
-    wait_for bridge_shown "the bridge's buttons (last check: $(cat "$run/check.txt" 2>/dev/null))"
+    wait_for bridge_shown "the bridge's buttons"
     cat "$run/check.txt"
     keys Escape
     sleep 2 # the menu's opening animation
