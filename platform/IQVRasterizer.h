@@ -3,8 +3,8 @@
 // x, y in pixels, z the depth, w the clip-space w, u, v in texels of the
 // current texture, colour packed in the driver's layout. Arrays are lent for
 // the call only.
-#include "framework/3d/QVVertex.h"
 #include "platform/QVTypes.h"
+#include "platform/QVVertex.h"
 
 class cIQVRenderTarget;
 

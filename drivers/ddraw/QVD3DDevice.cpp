@@ -5,8 +5,8 @@
 #include "drivers/ddraw/QVD3DRasterizer.h"
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/IQVApplication.h"
-#include "framework/app/QVParamException.h"
+#include "platform/IQVApplication.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 
@@ -111,7 +111,7 @@ void MakeViewport()
     Check(gDirect3D->CreateViewport(&gD3DViewport, nullptr), "MakeD3DDevice CreateViewport %s");
     gD3DDevice->AddViewport(gD3DViewport);
     gD3DDevice->SetCurrentViewport(gD3DViewport);
-    const DisplayRecord& display = *GetDisplayRecord();
+    const DisplayRecord& display = *GetDriverDisplayRecord();
     D3DVIEWPORT2 viewport = {};
     viewport.dwSize = sizeof viewport;
     viewport.dwX = 0;

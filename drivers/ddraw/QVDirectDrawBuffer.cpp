@@ -2,7 +2,7 @@
 
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "drivers/ddraw/QVD3DRasterizer.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "drivers/ddraw/QVSoftwareRasterizer.h"
-#include "framework/app/IQVApplication.h"
-#include "framework/app/QVParamException.h"
+#include "platform/IQVApplication.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVDriverWin32.h"
@@ -33,7 +33,7 @@ void ReleaseInterface(tInterface*& object)
 
 const DisplayRecord& Display()
 {
-    return *GetDisplayRecord();
+    return *GetDriverDisplayRecord();
 }
 
 bool IsVideoMemoryMissing(HRESULT result)

@@ -20,7 +20,7 @@ COLORREF GdiColour(const u32* colour)
 
 const DisplayRecord& Display()
 {
-    return *GetDisplayRecord();
+    return *GetDriverDisplayRecord();
 }
 
 RECT MakeRect(const int* rect)

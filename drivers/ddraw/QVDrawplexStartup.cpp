@@ -7,7 +7,7 @@
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVMSWinFont.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVDriverWin32.h"
 #include "platform/win32/QVPlatformFactory.h"

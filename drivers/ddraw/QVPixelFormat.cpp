@@ -2,7 +2,7 @@
 // offscreen surfaces are made in.
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 
 namespace {

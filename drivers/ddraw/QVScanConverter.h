@@ -10,7 +10,7 @@
 
 #include "drivers/ddraw/QVLinearRange.h"
 #include "drivers/ddraw/QVPixelBuffer.h"
-#include "framework/3d/QVVertex.h"
+#include "platform/QVVertex.h"
 
 // A texture as the scan converter reads it: one pointer per row, and the
 // texel value that triangles leave transparent while the texture is keyed.

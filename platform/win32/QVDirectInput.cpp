@@ -1,4 +1,4 @@
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/win32/QVDriverWin32.h"
 
 HINSTANCE gInstance = nullptr;

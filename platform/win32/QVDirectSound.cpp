@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVWaveFile.h"
 #include "platform/win32/QVDriverWin32.h"
 #include "platform/win32/QVSoundDevice.h"

@@ -4,6 +4,7 @@
 // reports. Only 16-bit display pixels and 32-bit packed colours are known.
 #include <vector>
 
+#include "platform/QVDisplayRecord.h"
 #include "tests/conformance/ConformancePictures.h"
 
 class cIQVPlatformWindow;
@@ -21,7 +22,7 @@ public:
     int GetHeight() const { return m_height; }
 
 private:
-    int m_format[20] = {};
+    int m_format[kDisplayFormatSize] = {};
     int m_width = 0;
     int m_height = 0;
     int m_bitsPerPixel = 0;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "framework/app/IQVApplication.h"
-#include "framework/app/QVParamException.h"
+#include "platform/IQVApplication.h"
+#include "platform/QVParamException.h"
 
 void cFakeSurface::SetDimensions(int width, int height, bool keyed)
 {
@@ -197,6 +197,6 @@ void cFakeFactory::SetApplication(cIQVApplication* application)
 
 void cFakeFactory::GetDisplayFormat(int* out)
 {
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < kDisplayFormatSize; ++i)
         out[i] = m_format[i];
 }

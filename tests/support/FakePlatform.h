@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVCommandInterpreter.h"
 #include "platform/IQVGraphicSurface.h"
 #include "platform/IQVPlatformFactory.h"
 #include "platform/IQVPlatformWindow.h"
+#include "platform/QVDisplayRecord.h"
 
 // Every call made on a fake, in order ("window.Refresh", "factory.Shutdown", ...).
 typedef std::vector<std::string> tCallLog;
@@ -146,7 +147,7 @@ public:
     void SetApplication(cIQVApplication* application) override;
     void GetDisplayFormat(int* out) override;
 
-    int m_format[20] = {};
+    int m_format[kDisplayFormatSize] = {};
     cFakeWindow* m_window = nullptr; // the last window made
     cIQVApplication* m_application = nullptr;
     // When set, Initialize throws it (as a driver that fails to start would).

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 
 namespace {
 

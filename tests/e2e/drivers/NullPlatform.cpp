@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVCommandInterpreter.h"
 
 cNullWindow::~cNullWindow()
 {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "Generators.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVBMPBuilder.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVGraphicSurface.h"
