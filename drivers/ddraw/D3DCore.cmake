@@ -11,4 +11,5 @@ if(NOT TARGET drawplex_d3d_core)
         ${dir}/QVD3DTexels.cpp
     )
     target_link_libraries(drawplex_d3d_core PUBLIC quenvar_platform_core)
+    corvane_include_paths(drawplex_d3d_core PUBLIC drivers/ddraw)
 endif()
