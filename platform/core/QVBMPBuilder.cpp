@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/QVLittleEndian.h"
 #include "platform/QVParamException.h"
-#include "platform/core/QVDataStream.h"
+#include "platform/QVStreamBytes.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVFactoryStream.h"
-#include "platform/core/QVLittleEndian.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/core/QVBMPBuilder.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVGraphicSurface.h"
-#include "platform/core/QVLittleEndian.h"
+#include "platform/QVLittleEndian.h"
 #include "platform/core/QVWaveFile.h"
 #include "tests/support/DisplaySetUp.h"
 #include "tests/support/MemoryFactory.h"
