@@ -9,6 +9,7 @@
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 IDirect3DDevice3* gD3DDevice = nullptr;
 IDirect3DViewport3* gD3DViewport = nullptr;
@@ -100,15 +101,9 @@ HRESULT CALLBACK EnumTextureFormatsCallback(DDPIXELFORMAT* format, void*)
     return D3DENUMRET_OK;
 }
 
-void Check(HRESULT result, const char* message)
-{
-    if (FAILED(result))
-        throw cQVParamException(message, ResultCodeName(result));
-}
-
 void MakeViewport()
 {
-    Check(gDirect3D->CreateViewport(&gD3DViewport, nullptr), "MakeD3DDevice CreateViewport %s");
+    ThrowIfFailed(gDirect3D->CreateViewport(&gD3DViewport, nullptr), "MakeD3DDevice CreateViewport %s");
     gD3DDevice->AddViewport(gD3DViewport);
     gD3DDevice->SetCurrentViewport(gD3DViewport);
     const DisplayRecord& display = *GetDriverDisplayRecord();
@@ -124,19 +119,19 @@ void MakeViewport()
     viewport.dvClipHeight = static_cast<float>(display.height);
     viewport.dvMinZ = 0.0f;
     viewport.dvMaxZ = 1.0f;
-    Check(gD3DViewport->SetViewport2(&viewport), "MakeD3DDevice SetViewport %s");
+    ThrowIfFailed(gD3DViewport->SetViewport2(&viewport), "MakeD3DDevice SetViewport %s");
 }
 
 void SetInitialStates()
 {
-    Check(gD3DDevice->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE),
-          "MakeD3DDevice SetRenderState CULLMODE %s");
-    Check(gD3DDevice->SetRenderState(D3DRENDERSTATE_SHADEMODE, D3DSHADE_GOURAUD),
-          "MakeD3DDevice SetRenderState SHADEMODE %s");
-    Check(gD3DDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1),
-          "MakeD3DDevice SetTextureStageState COLOROP%s");
-    Check(gD3DDevice->SetRenderState(D3DRENDERSTATE_TEXTUREPERSPECTIVE, TRUE),
-          "MakeD3DDevice SetRenderState TEXTURE PERSPECTIVE %s");
+    ThrowIfFailed(gD3DDevice->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE),
+                  "MakeD3DDevice SetRenderState CULLMODE %s");
+    ThrowIfFailed(gD3DDevice->SetRenderState(D3DRENDERSTATE_SHADEMODE, D3DSHADE_GOURAUD),
+                  "MakeD3DDevice SetRenderState SHADEMODE %s");
+    ThrowIfFailed(gD3DDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1),
+                  "MakeD3DDevice SetTextureStageState COLOROP%s");
+    ThrowIfFailed(gD3DDevice->SetRenderState(D3DRENDERSTATE_TEXTUREPERSPECTIVE, TRUE),
+                  "MakeD3DDevice SetRenderState TEXTURE PERSPECTIVE %s");
     gD3DDevice->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_LINEAR);
     gD3DDevice->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_LINEAR);
     gD3DDevice->SetRenderState(D3DRENDERSTATE_ZENABLE, TRUE);
@@ -202,8 +197,8 @@ void MakeD3DDevice(cQVDirectDrawWindow* window)
         return;
     ReleaseD3DDevice();
     IDirect3DDevice3* device = nullptr;
-    Check(gDirect3D->CreateDevice(sChosenDevice, window->GetBackBuffer(), &device, nullptr),
-          "MakeD3DDevice CreateDevice %s");
+    ThrowIfFailed(gDirect3D->CreateDevice(sChosenDevice, window->GetBackBuffer(), &device, nullptr),
+                  "MakeD3DDevice CreateDevice %s");
     gD3DDevice = device;
     sDeviceExisted = true;
     MakeViewport();
@@ -214,16 +209,10 @@ void MakeD3DDevice(cQVDirectDrawWindow* window)
 void ReleaseD3DDevice()
 {
     AttachD3DRasterizer(nullptr);
-    if (gD3DViewport) {
-        if (gD3DDevice)
-            gD3DDevice->DeleteViewport(gD3DViewport);
-        gD3DViewport->Release();
-        gD3DViewport = nullptr;
-    }
-    if (gD3DDevice) {
-        gD3DDevice->Release();
-        gD3DDevice = nullptr;
-    }
+    if (gD3DViewport && gD3DDevice)
+        gD3DDevice->DeleteViewport(gD3DViewport);
+    ReleaseInterface(gD3DViewport);
+    ReleaseInterface(gD3DDevice);
 }
 
 void RestoreD3D(cQVDirectDrawWindow* window)

@@ -12,6 +12,7 @@
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVMemorySurface.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 namespace {
 
@@ -85,17 +86,13 @@ void cQVD3DRasterizer::D3DTexture::CreateSurface(const char* failure)
     }
     IDirectDrawSurface4* surface = nullptr;
     const HRESULT result = gDirectDraw->CreateSurface(&desc, &surface, nullptr);
-    if (FAILED(result))
-        throw cQVParamException(failure, ResultCodeName(result));
+    ThrowIfFailed(result, failure);
     m_surface = surface;
 }
 
 void cQVD3DRasterizer::D3DTexture::QueryTexture(const char* failure)
 {
-    if (m_texture) {
-        m_texture->Release();
-        m_texture = nullptr;
-    }
+    ReleaseInterface(m_texture);
     void* texture = nullptr;
     if (FAILED(m_surface->QueryInterface(IID_IDirect3DTexture2, &texture))) {
         ReleaseSurface();
@@ -106,14 +103,8 @@ void cQVD3DRasterizer::D3DTexture::QueryTexture(const char* failure)
 
 void cQVD3DRasterizer::D3DTexture::ReleaseSurface()
 {
-    if (m_texture) {
-        m_texture->Release();
-        m_texture = nullptr;
-    }
-    if (m_surface) {
-        m_surface->Release();
-        m_surface = nullptr;
-    }
+    ReleaseInterface(m_texture);
+    ReleaseInterface(m_surface);
 }
 
 void* cQVD3DRasterizer::D3DTexture::Lock()

@@ -9,6 +9,7 @@
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVDriverWin32.h"
+#include "platform/win32/QVReleaseInterface.h"
 #include "platform/win32/QVSoundDevice.h"
 #include "platform/win32/QVWindowProc.h"
 
@@ -21,15 +22,6 @@ const DWORD kFullScreenStyle = WS_POPUP | WS_VISIBLE;
 // The sound device had been made before the window closed, so the next
 // set-up makes it again for the new window.
 bool sSoundDeviceExisted = false;
-
-template <class tInterface>
-void ReleaseInterface(tInterface*& object)
-{
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
 
 const DisplayRecord& Display()
 {
@@ -92,8 +84,7 @@ cQVDirectDrawWindow::cQVDirectDrawWindow()
 {
     m_directDraw = gDirectDraw;
     cQVDirectDrawWindow::RegisterWindowClass();
-    if (FAILED(m_directDraw->CreateClipper(0, &m_clipper, nullptr)))
-        throw cQVParamException("Could not create clipper object");
+    ThrowIfFailed(m_directDraw->CreateClipper(0, &m_clipper, nullptr), "Could not create clipper object");
     m_directDraw->AddRef();
 }
 
@@ -150,8 +141,8 @@ void cQVDirectDrawWindow::ApplyWindowMode(int mode)
 void cQVDirectDrawWindow::SetMouseCooperation()
 {
     gMouse->Unacquire();
-    if (FAILED(gMouse->SetCooperativeLevel(GetWindowHandle(), DISCL_NONEXCLUSIVE | DISCL_FOREGROUND)))
-        throw cQVParamException("Failed to set mouse cooperative level");
+    ThrowIfFailed(gMouse->SetCooperativeLevel(GetWindowHandle(), DISCL_NONEXCLUSIVE | DISCL_FOREGROUND),
+                  "Failed to set mouse cooperative level");
     gMouse->Acquire();
 }
 
@@ -165,27 +156,24 @@ void cQVDirectDrawWindow::SetUpWindowed()
     m_windowed = 1;
     ReleaseD3DDevice();
     ReleaseDisplaySurfaces();
-    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL)))
-        throw cQVParamException("Failed to set cooperative level");
-    if (FAILED(m_directDraw->RestoreDisplayMode()))
-        throw cQVParamException("Failed to restore display mode");
+    ThrowIfFailed(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL),
+                  "Failed to set cooperative level");
+    ThrowIfFailed(m_directDraw->RestoreDisplayMode(), "Failed to restore display mode");
     Destroy();
     MakeScreenWindow(kWindowedStyle);
     // Coming back from full screen, DirectDraw still holds the full-screen
     // window that Destroy has just closed, and its blits to the primary then
     // fail (DDERR_INVALIDRECT): hand it the new window.
-    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL)))
-        throw cQVParamException("Failed to set cooperative level");
+    ThrowIfFailed(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL),
+                  "Failed to set cooperative level");
     SetMouseCooperation();
     CreateWindowedSurfaces();
     if (NeedsDepthBuffer())
         CreateDepthBuffer();
     HRESULT result = m_clipper->SetHWnd(0, GetWindowHandle());
-    if (FAILED(result))
-        throw cQVParamException("Could not set clipper window: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Could not set clipper window: %s");
     result = m_primary->SetClipper(m_clipper);
-    if (FAILED(result))
-        throw cQVParamException("Could not attach clipper object: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Could not attach clipper object: %s");
     CentreClientArea();
     ClearDisplaySurfaces();
     AttachPalette();
@@ -201,8 +189,7 @@ void cQVDirectDrawWindow::CreateWindowedSurfaces()
     description.dwFlags = DDSD_CAPS;
     description.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
     HRESULT result = m_directDraw->CreateSurface(&description, &m_primary, nullptr);
-    if (FAILED(result))
-        throw cQVParamException("Failed to create primary surface: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Failed to create primary surface: %s");
     ChooseOffscreenPixelFormat(m_primary);
 
     description = DDSURFACEDESC2();
@@ -219,8 +206,7 @@ void cQVDirectDrawWindow::CreateWindowedSurfaces()
         description.ddsCaps.dwCaps = (description.ddsCaps.dwCaps & ~DDSCAPS_VIDEOMEMORY) | DDSCAPS_SYSTEMMEMORY;
         result = m_directDraw->CreateSurface(&description, &m_backBuffer, nullptr);
     }
-    if (FAILED(result))
-        throw cQVParamException("Failed to create flipping surface: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Failed to create flipping surface: %s");
 }
 
 void cQVDirectDrawWindow::SetUpFullScreen()
@@ -230,10 +216,10 @@ void cQVDirectDrawWindow::SetUpFullScreen()
     ReleaseDisplaySurfaces();
     Destroy();
     MoveWindow(MakeScreenWindow(kFullScreenStyle), 0, 0, Display().width, Display().height, TRUE);
-    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN)))
-        throw cQVParamException("Failed to set cooperative level");
-    if (FAILED(m_directDraw->SetDisplayMode(Display().width, Display().height, GetBitsPerPixel(), 0, 0)))
-        throw cQVParamException("Failed to set display mode");
+    ThrowIfFailed(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN),
+                  "Failed to set cooperative level");
+    ThrowIfFailed(m_directDraw->SetDisplayMode(Display().width, Display().height, GetBitsPerPixel(), 0, 0),
+                  "Failed to set display mode");
     ClearOffscreenPixelFormat();
     SetMouseCooperation();
     CreateFlippingChain();
@@ -255,12 +241,10 @@ void cQVDirectDrawWindow::CreateFlippingChain()
     description.dwBackBufferCount = 1;
     description.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX |
                                  (NeedsDepthBuffer() ? DDSCAPS_3DDEVICE : 0);
-    if (FAILED(m_directDraw->CreateSurface(&description, &m_primary, nullptr)))
-        throw cQVParamException("Failed to create primary surface");
+    ThrowIfFailed(m_directDraw->CreateSurface(&description, &m_primary, nullptr), "Failed to create primary surface");
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
-    if (FAILED(m_primary->GetAttachedSurface(&caps, &m_backBuffer)))
-        throw cQVParamException("Failed to create back buffer");
+    ThrowIfFailed(m_primary->GetAttachedSurface(&caps, &m_backBuffer), "Failed to create back buffer");
 }
 
 void cQVDirectDrawWindow::CreateDepthBuffer()
@@ -279,8 +263,7 @@ void cQVDirectDrawWindow::CreateDepthBuffer()
         DDSCAPS_ZBUFFER | (IsHardwareD3DDeviceChosen() ? DDSCAPS_VIDEOMEMORY : DDSCAPS_SYSTEMMEMORY);
     IDirectDrawSurface4* depth = nullptr;
     HRESULT result = m_directDraw->CreateSurface(&description, &depth, nullptr);
-    if (FAILED(result))
-        throw cQVParamException("Failed to create Z buffer: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Failed to create Z buffer: %s");
     result = m_backBuffer->AddAttachedSurface(depth);
     if (FAILED(result)) {
         depth->Release();
@@ -426,8 +409,7 @@ void* cQVDirectDrawWindow::Lock()
         RestoreSurface(m_primary);
         RestoreSurface(m_backBuffer);
     });
-    if (FAILED(result))
-        throw cQVParamException("Render target restore lock %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Render target restore lock %s");
     m_lockedPitch = description.lPitch;
     return description.lpSurface;
 }

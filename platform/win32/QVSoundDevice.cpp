@@ -2,6 +2,7 @@
 
 #include "platform/win32/QVDirectSound.h"
 #include "platform/win32/QVDriverWin32.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 IDirectSound* gSoundDevice = nullptr;
 bool gSoundDeviceTried = false;
@@ -15,8 +16,7 @@ bool OpenSoundDevice()
         return false;
     }
     if (FAILED(gSoundDevice->SetCooperativeLevel(gWindowHandle, DSSCL_EXCLUSIVE))) {
-        gSoundDevice->Release();
-        gSoundDevice = nullptr;
+        ReleaseInterface(gSoundDevice);
         return false;
     }
     return true;
@@ -24,15 +24,10 @@ bool OpenSoundDevice()
 
 void CloseSoundDevice()
 {
-    if (gPrimarySoundBuffer) {
-        gPrimarySoundBuffer->Release();
-        gPrimarySoundBuffer = nullptr;
-    }
-    if (gSoundDevice) {
+    ReleaseInterface(gPrimarySoundBuffer);
+    if (gSoundDevice)
         gSoundDevice->SetCooperativeLevel(gWindowHandle, DSSCL_NORMAL);
-        gSoundDevice->Release();
-        gSoundDevice = nullptr;
-    }
+    ReleaseInterface(gSoundDevice);
 }
 
 void ReleaseAllSoundBuffers()
