@@ -31,11 +31,6 @@ void cFakeSurface::LoadImage(const char* name)
     SetDimensions(image->second.width, image->second.height, m_keyed);
 }
 
-cFakeWindow::~cFakeWindow()
-{
-    delete m_interpreter;
-}
-
 void cFakeWindow::Create(bool windowed)
 {
     m_windowed = windowed;

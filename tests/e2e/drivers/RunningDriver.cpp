@@ -8,7 +8,7 @@
 
 #include "platform/IQVApplication.h"
 #include "platform/win32/QVWindows.h"
-#include "tests/e2e/drivers/NullPlatform.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // must cross from this library into the program and be reported there. The
 // message holds a '%' so that a report that formats it again shows.
 #include "platform/QVParamException.h"
-#include "tests/e2e/drivers/NullPlatform.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVKeyMap.h"
 #include "platform/win32/QVDriverWin32.h"
-#include "tests/e2e/drivers/NullPlatform.h"
 #include "tests/platform/win32/TestWindow.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 
