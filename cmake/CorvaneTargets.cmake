@@ -26,6 +26,9 @@ if(WIN32)
     # Exceptions cross from the drivers into the program only when every
     # module shares one libgcc_s and one libstdc++: link them dynamically.
     add_link_options(-shared-libgcc)
+    # No link time in the PE headers: the same commit links the same bytes,
+    # so the release archive is reproducible.
+    add_link_options(-Wl,--no-insert-timestamp)
     add_compile_definitions(WINVER=0x0500 _WIN32_WINNT=0x0500 DIRECTINPUT_VERSION=0x0500 DIRECTDRAW_VERSION=0x0600 DIRECT3D_VERSION=0x0600)
 
     set(CORVANE_RUNTIME_DLLS)

@@ -15,17 +15,25 @@ bool IsSector(int value)
     return value >= 0 && value < 8;
 }
 
-// Only objects that can stand in a quadrant, with a kind their type knows.
+bool InRange(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// Only objects that can stand in a quadrant, with a kind their type knows and
+// a value the rules can work with: a cube's strength, a station's friendliness,
+// a planet's disposition or gas stage.
 bool IsValidObject(const sSectorObject& object)
 {
     if (!IsSector(object.x) || !IsSector(object.y))
         return false;
     switch (object.type) {
     case Cube:
+        return InRange(object.value, 1, 299);
     case Station:
-        return true;
+        return InRange(object.value, 0, 1);
     case Planet:
-        return object.subtype >= Inhabited && object.subtype <= Cyberworld;
+        return object.subtype >= Inhabited && object.subtype <= Cyberworld && InRange(object.value, 0, 2);
     case Star:
         return object.subtype >= YellowSun && object.subtype <= BlackHole;
     default:
@@ -50,7 +58,8 @@ bool ReadQuadrant(cRecordReader& reader, cQuadrant& quadrant)
         return false;
     for (int i = 0; i < count; ++i) {
         sSectorObject object;
-        if (!ReadObject(reader, object))
+        // One object a sector: the rules find objects by their sector.
+        if (!ReadObject(reader, object) || quadrant.TypeAt(object.x, object.y) != NoObject)
             return false;
         quadrant.objects.push_back(object);
     }

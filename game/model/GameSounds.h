@@ -21,4 +21,6 @@ enum eGameSound
 
 extern cIQVDigitalSound* gGameSounds[kGameSoundCount];
 
+void PlayGameSound(eGameSound sound);
 void PlayGameSoundLooping(eGameSound sound);
+void StopGameSound(eGameSound sound);

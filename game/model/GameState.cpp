@@ -13,9 +13,9 @@ void cGameState::EngageShip(int quadrants, int sectors)
     PlayGameSoundLooping(kSoundEngine);
 }
 
-void cGameState::EnterWonGame()
+bool cGameState::EnterWonGame()
 {
     score = WonGameScore(difficulty, hoursUsed, planetsAssimilated, worldsStruck, starbaseAttacks);
     highScores = EnterHighScore(highScores, sHighScore{score, playerName});
-    SaveHighScores(highScores);
+    return SaveHighScores(highScores);
 }

@@ -39,6 +39,9 @@ public:
     // Searches headings around the target's bearing for a clear course.
     bool PlotCourse(const int target[2]);
     bool StepPath();
+    // A galaxy sector of quadrant (qx, qy) to arrive on: the first empty one
+    // of up to 1001 draws, else the last drawn.
+    sGridCell Arrival(int qx, int qy) const;
     // A pending path belongs to the game it was ordered in: a new game and a
     // load clear it.
     void ClearPath() { path.clear(); }
@@ -49,8 +52,7 @@ public:
     const std::list<std::string>& GetLog() const { return log; }
     void ClearLog();
 
-    // The SDTA and MESG records. Write answers true whatever the writes
-    // report. Read answers whether an SDTA record was read and no record was
+    // The SDTA and MESG records. Write answers whether both were written. Read answers whether an SDTA record was read and no record was
     // refused; the first record of another tag stays current.
     bool Write(cChunkFile& file) const;
     bool Read(cChunkFile& file);
@@ -82,5 +84,4 @@ private:
     struct sTravel;
     bool EnterSector(sTravel& travel);
     sGridCell Destination(const sTravel& travel, bool warpMove, int& hours);
-    sGridCell Arrival(int qx, int qy) const;
 };

@@ -66,8 +66,6 @@ int cPlayerShip::MoveCost(int quadrants, int sectors) const
     return (Sum(warpCost, quadrants) + Sum(impulseCost, sectors)) * 100 / engines;
 }
 
-// A sector of the quadrant for the ship to arrive on: the first empty one of
-// up to 1001 draws, else the last drawn.
 sGridCell cPlayerShip::Arrival(int qx, int qy) const
 {
     const cQuadrant& quadrant = gGame->galaxy.Quadrant(qx, qy);

@@ -93,7 +93,8 @@ bool cPlayerShip::Write(cChunkFile& file) const
     ship.PutInt(shieldsUp ? 1 : 0);
     for (int i = 0; i < kSystemCount; ++i)
         ship.PutInt(System(i));
-    file.WriteChunk(kShipTag, ship.Bytes().data(), static_cast<u32>(ship.Bytes().size()));
+    if (!file.WriteChunk(kShipTag, ship.Bytes().data(), static_cast<u32>(ship.Bytes().size())))
+        return false;
 
     cRecordWriter messages;
     messages.PutInt(static_cast<int>(log.size()));
@@ -101,8 +102,7 @@ bool cPlayerShip::Write(cChunkFile& file) const
         messages.PutInt(static_cast<int>(text.size()));
         messages.PutBytes(text);
     }
-    file.WriteChunk(kMessagesTag, messages.Bytes().data(), static_cast<u32>(messages.Bytes().size()));
-    return true;
+    return file.WriteChunk(kMessagesTag, messages.Bytes().data(), static_cast<u32>(messages.Bytes().size()));
 }
 
 bool cPlayerShip::Read(cChunkFile& file)

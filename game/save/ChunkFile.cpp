@@ -76,23 +76,26 @@ bool cChunkFile::SkipChunk()
 // skipping always moves forwards.
 void cChunkFile::ReadChunkHeader()
 {
+    const bool atEnd = m_stream->GetPosition() >= m_stream->GetSize();
     unsigned char header[8];
     if (!ReadExactly(*m_stream, header, 8)) {
-        EndOfFile();
+        EndOfFile(atEnd);
         return;
     }
     const u32 length = ReadU32LE(header);
     const long long left = static_cast<long long>(m_stream->GetSize()) - m_stream->GetPosition();
     if (static_cast<long long>(length) > left) {
-        EndOfFile();
+        EndOfFile(false);
         return;
     }
+    m_cleanEnd = false;
     m_length = length;
     m_tag = ReadU32LE(header + 4);
 }
 
-void cChunkFile::EndOfFile()
+void cChunkFile::EndOfFile(bool clean)
 {
+    m_cleanEnd = clean;
     m_stream->Close();
     m_length = 0;
     m_tag = 0;

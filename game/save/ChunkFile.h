@@ -34,6 +34,10 @@ public:
     // CurrentChunkLength bytes and makes the next record current.
     bool ReadChunkData(void* buffer);
     bool SkipChunk();
+    // True once reading has stopped exactly at the end of the file, after a
+    // whole record; false while a record is current, and after a torn header,
+    // a record that runs past the end or a record of length 0.
+    bool EndedCleanly() const { return m_cleanEnd; }
     // Writes nothing and answers false when length is 0.
     bool WriteChunk(u32 tag, const void* data, u32 length);
 
@@ -43,12 +47,13 @@ private:
 
     bool IsReading();
     void ReadChunkHeader();
-    void EndOfFile();
+    void EndOfFile(bool clean);
     bool WriteAll(const void* data, u32 length);
 
     cIQVDataStream* m_stream;
     u32 m_tag = 0;
     u32 m_length = 0;
+    bool m_cleanEnd = false;
 };
 
 // Holds a chunk file for one save or load and destroys it on every way out.

@@ -173,6 +173,7 @@ cIQVPlatformWindow* cFakeFactory::CreateWindow()
     m_log.push_back("factory.CreateWindow");
     m_window = new cFakeWindow(m_log);
     m_window->m_onPump = m_onPump;
+    m_window->m_rasterizer = m_windowRasterizer;
     return m_window;
 }
 

@@ -68,6 +68,7 @@ public:
     void Create(bool windowed) override;
     // Records the call; the interpreter it replaces is left to its owner.
     void SetCommandInterpreter(cIQVCommandInterpreter* interpreter) override;
+    cIQVRasterizer* GetRasterizer() override { return m_rasterizer; }
     void Refresh() override;
     void DrawCommandInterpreter() override;
     void PollInput() override;
@@ -92,6 +93,7 @@ public:
     // The installed interpreter, open to tests (they install and inspect it).
     using cNullWindow::m_interpreter;
     cIQVGraphicSurface* m_cursor = nullptr;
+    cIQVRasterizer* m_rasterizer = nullptr;
     bool m_cursorVisible = false;
     bool m_windowed = false;
     // The 2-D drawing calls, in order; kept apart from the call log.
@@ -124,6 +126,8 @@ public:
     // What the application answered for "screen" when the driver started.
     int m_screenWidthAtInitialize = 0;
     void (*m_onPump)(cFakeWindow&) = nullptr;
+    // The rasterizer of the windows it makes; none by default.
+    cIQVRasterizer* m_windowRasterizer = nullptr;
     // Sizes of the images that surfaces load. With none listed every image
     // loads as 0 x 0; otherwise a name not listed fails as a missing file.
     tFakeImages m_images;

@@ -123,6 +123,13 @@ TEST_F(GalaxyRecordTest, ABrokenRecordIsRefusedWhole)
         {"a huge count", Record({0, 0x7FFFFFFF})},
         {"fewer than 64 quadrants", {0, 0, 1, 0}},
         {"a record cut inside an object", {0, 1, 0, 0, Cube}},
+        {"two objects on one sector", Record({0, 2, 3, 3, Star, YellowSun, 0, 3, 3, Planet, DeadWorld, 0})},
+        {"a cube without strength", Record({0, 1, 0, 0, Cube, 0, 0})},
+        {"a cube stronger than any placed", Record({0, 1, 0, 0, Cube, 0, 300})},
+        {"a station value of 2", Record({0, 1, 0, 0, Station, 0, 2})},
+        {"a negative station value", Record({0, 1, 0, 0, Station, 0, -1})},
+        {"a planet value of 3", Record({0, 1, 0, 0, Planet, GasGiant, 3})},
+        {"a negative planet value", Record({0, 1, 0, 0, Planet, Inhabited, -1})},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -61,11 +61,6 @@ TEST_F(GameStateTest, NoMoveStartsWhileAPhaserBeamIsDrawn)
     EXPECT_TRUE(m_engine.m_calls.empty());
 }
 
-bool FailToMove(const char*, const char*)
-{
-    return false;
-}
-
 TEST_F(GameStateTest, AWonGameEntersItsScoreAndWritesTheTable)
 {
     m_game.highScores = DefaultHighScores();
@@ -76,8 +71,7 @@ TEST_F(GameStateTest, AWonGameEntersItsScoreAndWritesTheTable)
     // The written file cannot replace "hiscore.dat" here: the table in
     // memory is updated all the same.
     SetFileMover(FailToMove);
-    m_game.EnterWonGame();
-    SetFileMover(nullptr);
+    EXPECT_FALSE(m_game.EnterWonGame());
     EXPECT_EQ(749, m_game.score);
     ASSERT_EQ(10u, m_game.highScores.size());
     EXPECT_EQ("Kestrel", m_game.highScores.front().name);

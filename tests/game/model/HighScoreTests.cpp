@@ -79,33 +79,9 @@ TEST(HighScores, ANewEntryIsSortedInAndTheTableKeepsTen)
     EXPECT_EQ(1u, first.size());
 }
 
-sMemoryFiles* sFiles = nullptr;
-
-bool MoveInMemory(const char* from, const char* to)
-{
-    auto found = sFiles->files.find(from);
-    if (found == sFiles->files.end())
-        return false;
-    tBytes bytes = found->second;
-    sFiles->files.erase(found);
-    sFiles->files[to] = bytes;
-    return true;
-}
-
-bool FailToMove(const char*, const char*)
-{
-    return false;
-}
-
 class HighScoreFileTest : public cGameFixture
 {
 protected:
-    HighScoreFileTest()
-    {
-        sFiles = &m_factory.m_files;
-        SetFileMover(MoveInMemory);
-    }
-    ~HighScoreFileTest() override { SetFileMover(nullptr); }
 
     tBytes& File() { return m_factory.m_files.files["hiscore.dat"]; }
 

@@ -87,13 +87,19 @@ TEST_F(ShipRecordTest, ARoundTripKeepsTheShipAndItsLogNewestFirst)
     EXPECT_EQ(1u, loaded.path.size()) << "reading leaves the path alone";
 }
 
-TEST_F(ShipRecordTest, WriteAnswersTrueWhateverTheWritesReport)
+TEST_F(ShipRecordTest, WriteAnswersFalseWhenEitherRecordFailsToBeWritten)
 {
     m_factory.m_files.files[kName] = {};
+    {
+        cChunkFileHandle file;
+        ASSERT_TRUE(file->OpenRead(kName));
+        EXPECT_FALSE(m_ship.Write(*file)) << "a stream open for reading takes no record";
+    }
+    // The SDTA record (8 + 60 bytes) fits, the message record does not.
+    m_factory.m_writeLimit = 8 + 60 + 4;
     cChunkFileHandle file;
-    ASSERT_TRUE(file->OpenRead(kName));
-    EXPECT_TRUE(m_ship.Write(*file));
-    EXPECT_TRUE(m_factory.m_files.files[kName].empty());
+    ASSERT_TRUE(file->OpenWrite(kName));
+    EXPECT_FALSE(m_ship.Write(*file));
 }
 
 TEST_F(ShipRecordTest, AMessageRecordKeepsEveryMessageAndCutsAtAZeroByte)

@@ -41,7 +41,9 @@ TEST_P(ChunkFileReadTest, ReadsRecordsInOrderWithOneRecordOfLookAhead)
     EXPECT_TRUE(m_file->SkipChunk());
 
     EXPECT_EQ(ChunkTag("GLXY"), m_file->CurrentChunkId());
+    EXPECT_FALSE(m_file->EndedCleanly());
     EXPECT_TRUE(m_file->ReadChunkData(data));
+    EXPECT_TRUE(m_file->EndedCleanly());
     EXPECT_EQ(0u, m_file->CurrentChunkLength());
     EXPECT_EQ(0u, m_file->CurrentChunkId());
     // The stream closed itself at the end: nothing more can be read.
@@ -56,6 +58,7 @@ TEST_P(ChunkFileReadTest, AMissingFileIsNotOpenedAndAnEmptyOneHasNoRecord)
     SetFile({});
     EXPECT_TRUE(m_file->OpenRead(kName));
     EXPECT_EQ(0u, m_file->CurrentChunkLength());
+    EXPECT_TRUE(m_file->EndedCleanly());
 }
 
 // Broken ends: each file holds a good record, then the damage. The good
@@ -91,6 +94,7 @@ TEST_P(ChunkFileReadTest, ADamagedEndEndsTheFile)
         EXPECT_TRUE(m_file->ReadChunkData(data));
         EXPECT_EQ(0u, m_file->CurrentChunkLength());
         EXPECT_EQ(0u, m_file->CurrentChunkId());
+        EXPECT_FALSE(m_file->EndedCleanly()) << "a torn end is told from a clean one";
         EXPECT_FALSE(m_file->SkipChunk());
     }
 }
@@ -103,6 +107,7 @@ TEST_P(ChunkFileReadTest, ARecordOfLengthZeroEndsEveryReader)
     SetFile(bytes);
     ASSERT_TRUE(m_file->OpenRead(kName));
     EXPECT_EQ(0u, m_file->CurrentChunkLength());
+    EXPECT_FALSE(m_file->EndedCleanly()) << "records follow";
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, ChunkFileReadTest,
