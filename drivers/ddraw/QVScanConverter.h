@@ -40,7 +40,6 @@ public:
 
     void SetTarget(const tTarget& target) { m_target = target; }
     void ClearTarget() { m_target = tTarget(); }
-    bool HasTarget() const { return m_target.IsSet(); }
     void SetTexture(const tTexture& texture) { m_texture = texture; }
     void ClearTexture() { m_texture = tTexture(); }
 
