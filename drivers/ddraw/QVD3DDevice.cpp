@@ -49,6 +49,26 @@ static_assert(sizeof(sD3DTLVertex) == sizeof(D3DTLVERTEX), "");
 
 namespace {
 
+int CountBits(DWORD mask)
+{
+    int bits = 0;
+    for (; mask; mask &= mask - 1)
+        ++bits;
+    return bits;
+}
+
+int LowestSetBit(DWORD mask)
+{
+    if (!mask)
+        return -1;
+    int bit = 0;
+    while (!(mask & 1u)) {
+        mask >>= 1;
+        ++bit;
+    }
+    return bit;
+}
+
 // The rasterizer's view of the device: stage 0, transformed-and-lit vertices.
 class cQVDrawingDevice : public cIQVD3DDevice
 {
@@ -139,26 +159,6 @@ void SetInitialStates()
 }
 
 } // namespace
-
-int CountBits(DWORD mask)
-{
-    int bits = 0;
-    for (; mask; mask &= mask - 1)
-        ++bits;
-    return bits;
-}
-
-int LowestSetBit(DWORD mask)
-{
-    if (!mask)
-        return -1;
-    int bit = 0;
-    while (!(mask & 1u)) {
-        mask >>= 1;
-        ++bit;
-    }
-    return bit;
-}
 
 void ChooseD3DDevice()
 {

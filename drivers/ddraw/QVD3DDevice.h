@@ -43,6 +43,3 @@ void RestoreD3D(cQVDirectDrawWindow* window);
 
 // The device as the rasterizer draws on it, or null while there is none.
 cIQVD3DDevice* GetD3DDevice();
-
-int CountBits(DWORD mask);
-int LowestSetBit(DWORD mask);

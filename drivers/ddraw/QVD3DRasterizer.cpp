@@ -5,6 +5,7 @@
 
 #include "drivers/ddraw/QVD3DDevice.h"
 #include "drivers/ddraw/QVDirectDrawWindow.h"
+#include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "platform/IQVDataStream.h"
 #include "platform/IQVPlatformFactory.h"

@@ -1,6 +1,7 @@
 #include "drivers/ddraw/QVDirectDrawBuffer.h"
 
 #include "drivers/ddraw/QVDirectDrawWindow.h"
+#include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"

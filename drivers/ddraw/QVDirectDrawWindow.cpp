@@ -1,7 +1,11 @@
+// The window's display set-up, windowed and full screen: its surfaces, Z
+// buffer, clipper and palette, the centred window, the rasterizer, and the
+// closing that lets go of them.
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 
 #include "drivers/ddraw/QVD3DDevice.h"
 #include "drivers/ddraw/QVD3DRasterizer.h"
+#include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "drivers/ddraw/QVSoftwareRasterizer.h"
 #include "platform/IQVApplication.h"
@@ -18,10 +22,6 @@ namespace {
 const DWORD kProvisionalStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX;
 const DWORD kWindowedStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_MINIMIZEBOX;
 const DWORD kFullScreenStyle = WS_POPUP | WS_VISIBLE;
-
-// The sound device had been made before the window closed, so the next
-// set-up makes it again for the new window.
-bool sSoundDeviceExisted = false;
 
 const DisplayRecord& Display()
 {
@@ -52,33 +52,7 @@ LRESULT CALLBACK DirectDrawWindowProc(HWND handle, UINT message, WPARAM wParam, 
     return PlatformWindowProc(handle, message, wParam, lParam);
 }
 
-// Every live sound lets go of its buffer before the device goes, and the
-// device is made again for the new window.
-void RebindDirectSound()
-{
-    if (!sSoundDeviceExisted)
-        return;
-    ReleaseAllSoundBuffers();
-    OpenSoundDevice();
-}
-
-void RestoreSurface(IDirectDrawSurface4* surface)
-{
-    if (surface)
-        surface->Restore();
-}
-
 } // namespace
-
-HRESULT LockSurface(IDirectDrawSurface4* surface, RECT* area, DDSURFACEDESC2* description, DWORD flags)
-{
-    return surface->Lock(area, description, flags, nullptr);
-}
-
-HRESULT UnlockSurface(IDirectDrawSurface4* surface)
-{
-    return surface->Unlock(nullptr);
-}
 
 cQVDirectDrawWindow::cQVDirectDrawWindow()
 {
@@ -126,7 +100,7 @@ void cQVDirectDrawWindow::Create(bool windowed)
     ApplyWindowMode(windowed ? 1 : 0);
     m_clipper->SetHWnd(0, GetWindowHandle());
     gWindowHandle = GetWindowHandle();
-    RebindDirectSound();
+    RebindSoundDevice();
 }
 
 void cQVDirectDrawWindow::ApplyWindowMode(int mode)
@@ -177,7 +151,7 @@ void cQVDirectDrawWindow::SetUpWindowed()
     CentreClientArea();
     ClearDisplaySurfaces();
     AttachPalette();
-    RebindDirectSound();
+    RebindSoundDevice();
     RestoreD3D(this);
     FinishSetUp();
 }
@@ -229,7 +203,7 @@ void cQVDirectDrawWindow::SetUpFullScreen()
     ClearDisplaySurfaces();
     AttachPalette();
     RestoreD3D(this);
-    RebindDirectSound();
+    RebindSoundDevice();
     FinishSetUp();
 }
 
@@ -334,11 +308,7 @@ void cQVDirectDrawWindow::CreateRasterizer()
 
 void cQVDirectDrawWindow::Destroy()
 {
-    if (gSoundDevice) {
-        sSoundDeviceExisted = true;
-        ReleaseAllSoundBuffers();
-        CloseSoundDevice();
-    }
+    SuspendSoundDevice();
     // DirectDraw must not be left drawing on a closed window: Wine's Direct3D
     // loses its OpenGL context with it, and the next set-up, or the release
     // of the device and the DirectDraw object, then corrupts its memory. The
@@ -346,76 +316,4 @@ void cQVDirectDrawWindow::Destroy()
     if (GetWindowHandle())
         m_directDraw->SetCooperativeLevel(GetDesktopWindow(), DDSCL_NORMAL);
     cIQVWindowsWindow::Destroy();
-}
-
-void cQVDirectDrawWindow::Refresh()
-{
-    DrawCursor();
-    if (m_windowed)
-        PresentBlit();
-    else
-        PresentFlip();
-}
-
-void cQVDirectDrawWindow::RestoreDisplaySurfaces()
-{
-    RestoreSurface(m_primary);
-    RestoreSurface(m_backBuffer);
-    RestoreSurface(m_depthBuffer);
-}
-
-void cQVDirectDrawWindow::PresentFlip()
-{
-    HRESULT result = m_primary->Flip(nullptr, DDFLIP_WAIT);
-    if (SUCCEEDED(result))
-        return;
-    RestoreDisplaySurfaces();
-    result = m_primary->Flip(nullptr, DDFLIP_WAIT);
-    if (FAILED(result)) {
-        DriverTrace("Refresh(flip) - %s", ResultCodeName(result));
-        throw cQVParamException("Refresh(flip): %s", ResultCodeName(result));
-    }
-}
-
-// The back buffer fills the client area, wherever the window's frame puts it.
-void cQVDirectDrawWindow::PresentBlit()
-{
-    const POINT origin = ClientOrigin();
-    RECT destination = {origin.x, origin.y, origin.x + Display().width, origin.y + Display().height};
-    RECT source = {0, 0, Display().width, Display().height};
-    DDBLTFX effects = {};
-    effects.dwSize = sizeof effects;
-    effects.dwROP = SRCCOPY;
-    const HRESULT result = m_primary->Blt(&destination, m_backBuffer, &source, DDBLT_ROP | DDBLT_WAIT, &effects);
-    if (FAILED(result)) {
-        DriverTrace("Refresh(blt) - %s", ResultCodeName(result));
-        throw cQVParamException("Refresh(blit): %s", ResultCodeName(result));
-    }
-}
-
-POINT cQVDirectDrawWindow::ClientOrigin() const
-{
-    POINT origin = {0, 0};
-    ClientToScreen(GetWindowHandle(), &origin);
-    return origin;
-}
-
-void* cQVDirectDrawWindow::Lock()
-{
-    if (!m_backBuffer)
-        return nullptr;
-    DDSURFACEDESC2 description;
-    const HRESULT result = LockRetrying(m_backBuffer, description, DDLOCK_WAIT, [this] {
-        RestoreSurface(m_primary);
-        RestoreSurface(m_backBuffer);
-    });
-    ThrowIfFailed(result, "Render target restore lock %s");
-    m_lockedPitch = description.lPitch;
-    return description.lpSurface;
-}
-
-void cQVDirectDrawWindow::Unlock()
-{
-    if (m_backBuffer)
-        UnlockSurface(m_backBuffer);
 }

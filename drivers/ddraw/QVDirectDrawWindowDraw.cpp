@@ -3,6 +3,7 @@
 // of these operations throws; a failure draws nothing or is traced.
 #include "drivers/ddraw/QVDirectDrawBuffer.h"
 #include "drivers/ddraw/QVDirectDrawWindow.h"
+#include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"

@@ -1,5 +1,5 @@
-// How drawplex learns the display's pixel layout, and the format its own
-// offscreen surfaces are made in.
+#include "drivers/ddraw/QVPixelFormat.h"
+
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "platform/QVParamException.h"

@@ -9,6 +9,14 @@ bool gSoundDeviceTried = false;
 IDirectSoundBuffer* gPrimarySoundBuffer = nullptr;
 std::vector<cQVDirectSound*> gLiveSounds;
 
+namespace {
+
+// The device had been made before its window closed, so the next window
+// gets it again.
+bool sSoundDeviceSuspended = false;
+
+} // namespace
+
 bool OpenSoundDevice()
 {
     if (FAILED(DirectSoundCreate(nullptr, &gSoundDevice, nullptr))) {
@@ -34,4 +42,21 @@ void ReleaseAllSoundBuffers()
 {
     for (cQVDirectSound* sound : gLiveSounds)
         sound->ReleaseBuffer();
+}
+
+void SuspendSoundDevice()
+{
+    if (!gSoundDevice)
+        return;
+    sSoundDeviceSuspended = true;
+    ReleaseAllSoundBuffers();
+    CloseSoundDevice();
+}
+
+void RebindSoundDevice()
+{
+    if (!sSoundDeviceSuspended)
+        return;
+    ReleaseAllSoundBuffers();
+    OpenSoundDevice();
 }
