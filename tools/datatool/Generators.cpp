@@ -5,12 +5,18 @@ tAssets GenerateAllAssets()
     typedef void (*tFamily)(tAssets&);
     const tFamily families[] = {
         AddCursorImage,
-        AddGuiTestImages,
         AddLoadingImage,
         AddSounds,
     };
     tAssets assets;
     for (tFamily family : families)
         family(assets);
+    return assets;
+}
+
+tAssets GenerateTestAssets()
+{
+    tAssets assets;
+    AddGuiTestImages(assets);
     return assets;
 }

@@ -23,11 +23,18 @@ const tAssets& Assets()
     return assets;
 }
 
+const tAssets& TestAssets()
+{
+    static const tAssets assets = GenerateTestAssets();
+    return assets;
+}
+
 const sAsset& Asset(const std::string& name)
 {
-    for (const sAsset& asset : Assets())
-        if (asset.name == name)
-            return asset;
+    for (const tAssets* list : {&Assets(), &TestAssets()})
+        for (const sAsset& asset : *list)
+            if (asset.name == name)
+                return asset;
     throw std::runtime_error("no asset " + name);
 }
 
@@ -59,8 +66,9 @@ protected:
     void SetUp() override
     {
         gDriverFactory = &m_factory;
-        for (const sAsset& asset : Assets())
-            m_factory.m_files.files[asset.name] = asset.bytes;
+        for (const tAssets* list : {&Assets(), &TestAssets()})
+            for (const sAsset& asset : *list)
+                m_factory.m_files.files[asset.name] = asset.bytes;
         Use32BitDisplay();
     }
     void TearDown() override { gDriverFactory = nullptr; }
@@ -86,8 +94,10 @@ TEST_F(GeneratedAssets, NamesAreTheGamesLowerCaseAndUnique)
                     asset.name.rfind("sounds\\", 0) == 0)
             << asset.name;
     }
-    for (const char* name : {"bmp\\cursor.bmp", "bmp\\loading.bmp", "bmp\\testbutton.bmp", "bmp\\testcheck.bmp"})
+    for (const char* name : {"bmp\\cursor.bmp", "bmp\\loading.bmp"})
         EXPECT_TRUE(names.count(name)) << name;
+    for (const sAsset& asset : TestAssets())
+        EXPECT_FALSE(names.count(asset.name)) << asset.name << " is for tests, not the game's archive";
     for (const char* name : kSounds)
         EXPECT_TRUE(names.count(name)) << name;
 }
