@@ -2,8 +2,6 @@
 
 #include "drivers/ddraw/IQVD3DDevice.h"
 #include "drivers/ddraw/QVD3DDeviceChoice.h"
-#include "drivers/ddraw/QVD3DRasterizer.h"
-#include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "platform/IQVApplication.h"
 #include "platform/QVParamException.h"
@@ -191,13 +189,13 @@ bool FindZBufferFormat(DDPIXELFORMAT& format)
     return format.dwFlags == DDPF_ZBUFFER;
 }
 
-void MakeD3DDevice(cQVDirectDrawWindow* window)
+void MakeD3DDevice(IDirectDrawSurface4* backBuffer)
 {
-    if (!window || !gDirect3D)
+    if (!gDirect3D)
         return;
     ReleaseD3DDevice();
     IDirect3DDevice3* device = nullptr;
-    ThrowIfFailed(gDirect3D->CreateDevice(sChosenDevice, window->GetBackBuffer(), &device, nullptr),
+    ThrowIfFailed(gDirect3D->CreateDevice(sChosenDevice, backBuffer, &device, nullptr),
                   "MakeD3DDevice CreateDevice %s");
     gD3DDevice = device;
     sDeviceExisted = true;
@@ -208,19 +206,15 @@ void MakeD3DDevice(cQVDirectDrawWindow* window)
 
 void ReleaseD3DDevice()
 {
-    AttachD3DRasterizer(nullptr);
     if (gD3DViewport && gD3DDevice)
         gD3DDevice->DeleteViewport(gD3DViewport);
     ReleaseInterface(gD3DViewport);
     ReleaseInterface(gD3DDevice);
 }
 
-void RestoreD3D(cQVDirectDrawWindow* window)
+bool HasD3DDeviceExisted()
 {
-    if (sDeviceExisted)
-        MakeD3DDevice(window);
-    RestoreD3DTextures();
-    AttachD3DRasterizer(GetD3DDevice());
+    return sDeviceExisted;
 }
 
 cIQVD3DDevice* GetD3DDevice()

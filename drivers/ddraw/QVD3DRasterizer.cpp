@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "drivers/ddraw/IQVBackBufferTarget.h"
 #include "drivers/ddraw/QVD3DDevice.h"
-#include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
+#include "drivers/ddraw/QVSurfaceLock.h"
 #include "platform/IQVDataStream.h"
 #include "platform/IQVPlatformFactory.h"
+#include "platform/IQVRenderTarget.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
@@ -218,7 +220,7 @@ cQVD3DRasterizer::cQVD3DRasterizer()
 
 cQVD3DRasterizer::~cQVD3DRasterizer()
 {
-    ReleaseD3DDevice();
+    ReleaseD3DRasterizerDevice();
     // Textures must go before their rasterizer; whatever is left goes with it.
     for (D3DTexture* texture : sTextures)
         delete texture;
@@ -229,7 +231,10 @@ cQVD3DRasterizer::~cQVD3DRasterizer()
 
 void cQVD3DRasterizer::SetRenderTarget(cIQVRenderTarget* target)
 {
-    MakeD3DDevice(dynamic_cast<cQVDirectDrawWindow*>(target));
+    if (cIQVBackBufferTarget* drawn = dynamic_cast<cIQVBackBufferTarget*>(target)) {
+        AttachD3DRasterizer(nullptr);
+        MakeD3DDevice(drawn->GetBackBuffer());
+    }
     UseDevice(GetD3DDevice());
     SetBlendMode(kSourceTexture, kSourceVertex, kSourceConstant, kBlendModulate);
 }
@@ -285,4 +290,10 @@ void AttachD3DRasterizer(cIQVD3DDevice* device)
 {
     if (sRasterizer)
         sRasterizer->UseDevice(device);
+}
+
+void ReleaseD3DRasterizerDevice()
+{
+    AttachD3DRasterizer(nullptr);
+    ReleaseD3DDevice();
 }

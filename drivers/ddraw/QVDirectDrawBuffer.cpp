@@ -1,8 +1,8 @@
 #include "drivers/ddraw/QVDirectDrawBuffer.h"
 
-#include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
+#include "drivers/ddraw/QVSurfaceLock.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/win32/QVReleaseInterface.h"

@@ -128,7 +128,7 @@ bool cQVDirectDrawWindow::NeedsDepthBuffer() const
 void cQVDirectDrawWindow::SetUpWindowed()
 {
     m_windowed = 1;
-    ReleaseD3DDevice();
+    ReleaseD3DRasterizerDevice();
     ReleaseDisplaySurfaces();
     ThrowIfFailed(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL),
                   "Failed to set cooperative level");
@@ -152,7 +152,7 @@ void cQVDirectDrawWindow::SetUpWindowed()
     ClearDisplaySurfaces();
     AttachPalette();
     RebindSoundDevice();
-    RestoreD3D(this);
+    RestoreD3D();
     FinishSetUp();
 }
 
@@ -185,7 +185,7 @@ void cQVDirectDrawWindow::CreateWindowedSurfaces()
 
 void cQVDirectDrawWindow::SetUpFullScreen()
 {
-    ReleaseD3DDevice();
+    ReleaseD3DRasterizerDevice();
     m_windowed = 0;
     ReleaseDisplaySurfaces();
     Destroy();
@@ -202,7 +202,7 @@ void cQVDirectDrawWindow::SetUpFullScreen()
     m_clipper->SetHWnd(0, GetWindowHandle());
     ClearDisplaySurfaces();
     AttachPalette();
-    RestoreD3D(this);
+    RestoreD3D();
     RebindSoundDevice();
     FinishSetUp();
 }
@@ -282,6 +282,16 @@ void cQVDirectDrawWindow::FinishSetUp()
 {
     DiscoverPixelFormat();
     CreateRasterizer();
+}
+
+void cQVDirectDrawWindow::RestoreD3D()
+{
+    if (HasD3DDeviceExisted()) {
+        AttachD3DRasterizer(nullptr);
+        MakeD3DDevice(m_backBuffer);
+    }
+    RestoreD3DTextures();
+    AttachD3DRasterizer(GetD3DDevice());
 }
 
 // The rasterizer made at the first set-up survives every later switch.

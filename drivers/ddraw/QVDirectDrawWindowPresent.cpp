@@ -2,6 +2,7 @@
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 
 #include "drivers/ddraw/QVResultCodeNames.h"
+#include "drivers/ddraw/QVSurfaceLock.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
@@ -15,16 +16,6 @@ void RestoreSurface(IDirectDrawSurface4* surface)
 }
 
 } // namespace
-
-HRESULT LockSurface(IDirectDrawSurface4* surface, RECT* area, DDSURFACEDESC2* description, DWORD flags)
-{
-    return surface->Lock(area, description, flags, nullptr);
-}
-
-HRESULT UnlockSurface(IDirectDrawSurface4* surface)
-{
-    return surface->Unlock(nullptr);
-}
 
 void cQVDirectDrawWindow::Refresh()
 {

@@ -2,6 +2,7 @@
 // every driver shares: result-code names, DirectDraw, Direct3D with its
 // device lists, the grey palette and the driver's creators.
 #include "drivers/ddraw/QVD3DDevice.h"
+#include "drivers/ddraw/QVD3DRasterizer.h"
 #include "drivers/ddraw/QVDirectDrawBuffer.h"
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 #include "drivers/ddraw/QVDirectDrawWindow.h"
@@ -113,7 +114,7 @@ void InitializeDriver(cQVPlatformFactory& factory)
 void ShutdownDriver()
 {
     ReleaseInterface(gPalette);
-    ReleaseD3DDevice();
+    ReleaseD3DRasterizerDevice();
     ReleaseInterface(gDirect3D);
     ReleaseInterface(gDirectDraw);
     ReleaseInterface(sFirstDirectDraw);
