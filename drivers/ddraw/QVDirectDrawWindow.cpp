@@ -15,6 +15,7 @@
 #include "platform/win32/QVDriverWin32.h"
 #include "platform/win32/QVReleaseInterface.h"
 #include "platform/win32/QVSoundDevice.h"
+#include "platform/win32/QVWindowClass.h"
 #include "platform/win32/QVWindowProc.h"
 
 namespace {

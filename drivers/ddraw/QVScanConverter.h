@@ -8,24 +8,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "drivers/ddraw/QVLinearRange.h"
-#include "drivers/ddraw/QVPixelBuffer.h"
+#include "drivers/softcore/QVLinearRange.h"
+#include "drivers/softcore/QVPixelBuffer.h"
+#include "drivers/softcore/QVTexelRows.h"
 #include "platform/QVVertex.h"
-
-// A texture as the scan converter reads it: one pointer per row, and the
-// texel value that triangles leave transparent while the texture is keyed.
-template <class tPixel>
-struct sQVTexelRowsT
-{
-    tPixel* const* rows = nullptr;
-    int width = 0;
-    int height = 0;
-    bool keyed = false;
-    tPixel key = 0;
-
-    // Sides beyond 32767 texels would not fit the 16.16 stepping.
-    bool IsSet() const { return rows != nullptr && width > 0 && height > 0 && width <= 32767 && height <= 32767; }
-};
 
 template <class tPixel>
 class cQVScanConverterT

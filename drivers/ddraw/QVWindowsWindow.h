@@ -28,7 +28,3 @@ protected:
     // The window's GDI font, owned by the font object; null for the default.
     HFONT m_font = nullptr;
 };
-
-// Registers a window class of the driver's instance with the standard
-// application icon, no menu and CS_OWNDC; throws "Failed to register window".
-void RegisterDriverWindowClass(const char* name, WNDPROC procedure, HCURSOR cursor, int backgroundBrush);

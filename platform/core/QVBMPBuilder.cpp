@@ -1,5 +1,6 @@
 #include "platform/core/QVBMPBuilder.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -156,7 +157,8 @@ void cQVBMPBuilder::Convert(const sImage& image, cIQVGraphicSurface& surface)
     for (int y = 0; y < image.height; ++y) {
         const int stored = image.topDown ? y : image.height - 1 - y;
         const unsigned char* source = image.rows.data() + static_cast<size_t>(stored) * image.RowBytes();
-        unsigned char* target = pixels + static_cast<size_t>(y) * pitch;
+        // Signed: a surface may keep its rows bottom-up behind a negative pitch.
+        unsigned char* target = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
         if (depth == 8) {
             std::memcpy(target, source, image.width);
             continue;

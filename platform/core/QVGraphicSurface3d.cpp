@@ -1,5 +1,6 @@
 #include "platform/core/QVGraphicSurface3d.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/core/QVDisplayFormat.h"
@@ -98,9 +99,9 @@ void cQVGraphicSurface3d::CopyIntoTile(const sSurfaceTile& tile)
     const size_t rowBytes = static_cast<size_t>(tile.usedWidth) * bytesPerPixel;
     const unsigned char* source = m_pixels + static_cast<size_t>(tile.y) * m_pitch +
                                   static_cast<size_t>(tile.x) * bytesPerPixel;
-    for (int row = 0; row < tile.usedHeight; ++row)
-        std::memcpy(texels + static_cast<size_t>(row) * texturePitch, source + static_cast<size_t>(row) * m_pitch,
-                    rowBytes);
+    // Signed row offsets: a texture may keep its rows bottom-up behind a negative pitch.
+    for (std::ptrdiff_t row = 0; row < tile.usedHeight; ++row)
+        std::memcpy(texels + row * texturePitch, source + row * m_pitch, rowBytes);
     tile.texture->Unlock();
 }
 

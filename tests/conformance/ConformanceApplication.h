@@ -13,6 +13,8 @@
 #include "platform/win32/QVWindows.h"
 #include "tests/conformance/ConformanceScene.h"
 
+class cConformanceReadback;
+
 class cConformanceApplication final : public cQVApplication
 {
 public:
@@ -24,6 +26,7 @@ private:
     enum eStep
     {
         kCheck,
+        kCheckStates,
         kAwaitScreenshot,
         kSwitchMode,
         kPerformance,
@@ -34,7 +37,15 @@ private:
     void PlanSteps();
     bool RunStep(eStep step); // true when the step is done
     bool CheckCanonical();
+    bool CheckStates();
+    void CheckPoints(const char* picture, const std::vector<sCheckPoint>& points,
+                     const cConformanceReadback& readback);
     void CheckScreenSize(int width, int height);
+    // Reports whether the client area has the display's size; the window's frame.
+    RECT CheckClientArea(int width, int height);
+    void CheckDirectDrawWindow(int width, int height);
+    void CheckOpenGLWindow(int width, int height);
+    void CheckPopupWindow();
     bool AwaitScreenshot();
     bool MeasurePerformance();
     bool AwaitQuit();
@@ -50,6 +61,7 @@ private:
     int m_screenshots = 0;
     int m_failures = 0;
     bool m_fullScreen = false;
+    bool m_openGL = false;    // glowplex: a window that never changes the display
     SIZE m_desktop = {0, 0}; // the screen before the driver set a mode
     std::FILE* m_results = nullptr;
 };

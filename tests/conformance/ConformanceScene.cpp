@@ -24,6 +24,23 @@ const int kTextX = 40, kTextY = 200;
 const int kQuadX = 300, kQuadY = 40;
 const int kRasterLineY = 120;
 const int kSpriteX = 420, kSpriteY = 40, kSpriteSide = 32, kSpriteTexel = 8;
+// Pieces that cross the display's edges: the bars half beyond the left edge
+// and half below the bottom, and a text line whose glyphs cross the bottom.
+const int kLeftBarsY = 300;
+const int kBottomBarsX = 300;
+const int kEdgeTextX = 460, kEdgeTextAbove = 10;
+
+// The 3-D states picture.
+const int kGouraudX = 40, kGouraudY = 40, kStateSide = 64;
+const int kByVertexX = 140, kByConstantX = 240, kModulatedY = 40;
+const int kBlendRect[4] = {340, 40, 420, 120};
+const int kBlendX = 350, kBlendY = 50, kBlendSide = 60;
+const int kDepthY = 160, kNearFirstX = 40, kFarFirstX = 200, kDepthSide = 60, kDepthOverlap = 30;
+const int kKeyRect[4] = {340, 160, 420, 240};
+const int kKeyTextureX = 348, kKeyTextureY = 168;
+const int kStatesLineY = 300;
+// Where blending, modulation and interpolation round.
+const int kStateTolerance = 16;
 
 const sRgb kGrey = {64, 64, 64};
 const sRgb kRed = {248, 0, 0};
@@ -32,6 +49,16 @@ const sRgb kBlue = {0, 0, 248};
 const sRgb kWhite = {248, 252, 248};
 const sRgb kYellow = {248, 252, 0};
 const sRgb kBlack = {0, 0, 0};
+const sRgb kGouraud[4] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0}};
+const sRgb kVertexTint = {128, 255, 255};
+const sRgb kConstantTint = {255, 128, 255};
+const sRgb kBlendColour = {255, 255, 0};
+const int kBlendAlpha = 128;
+
+int DisplayHeight()
+{
+    return GetDisplayRecord()->height;
+}
 
 u32 WindowColour(sRgb c)
 {
@@ -46,6 +73,55 @@ u32 VertexColour(sRgb c)
 cQVVertex Vertex(float x, float y, float u, float v, u32 colour)
 {
     return cQVVertex(x, y, 0.5f, 1.0f, u, v, colour);
+}
+
+// A square fan at depth z, its texels 1:1 from (0, 0), the corners coloured
+// in fan order.
+void DrawSquare(cIQVRasterizer& rasterizer, int left, int top, int side, float z, const u32 colours[4])
+{
+    const float l = static_cast<float>(left), t = static_cast<float>(top), s = static_cast<float>(side);
+    const cQVVertex square[4] = {cQVVertex(l, t, z, 1.0f, 0, 0, colours[0]), cQVVertex(l + s, t, z, 1.0f, s, 0, colours[1]),
+                                 cQVVertex(l + s, t + s, z, 1.0f, s, s, colours[2]),
+                                 cQVVertex(l, t + s, z, 1.0f, 0, s, colours[3])};
+    rasterizer.BeginScene();
+    rasterizer.DrawPolygon(square, 4);
+    rasterizer.EndScene();
+}
+
+void DrawSquare(cIQVRasterizer& rasterizer, int left, int top, int side, float z, u32 colour)
+{
+    const u32 colours[4] = {colour, colour, colour, colour};
+    DrawSquare(rasterizer, left, top, side, z, colours);
+}
+
+// Gouraud shading of a square fan (0, 1, 2), (0, 2, 3) at the centre of pixel
+// (x, y) of the square.
+sRgb GouraudAt(int x, int y)
+{
+    const float s = static_cast<float>(kStateSide);
+    const float px = x + 0.5f, py = y + 0.5f;
+    float weights[4] = {0, 0, 0, 0};
+    if (px >= py) {
+        weights[0] = 1 - px / s;
+        weights[1] = (px - py) / s;
+        weights[2] = py / s;
+    } else {
+        weights[0] = 1 - py / s;
+        weights[2] = px / s;
+        weights[3] = (py - px) / s;
+    }
+    float r = 0, g = 0, b = 0;
+    for (int i = 0; i < 4; ++i) {
+        r += weights[i] * kGouraud[i].r;
+        g += weights[i] * kGouraud[i].g;
+        b += weights[i] * kGouraud[i].b;
+    }
+    return sRgb{static_cast<int>(r + 0.5f), static_cast<int>(g + 0.5f), static_cast<int>(b + 0.5f)};
+}
+
+sRgb Modulated(sRgb texel, sRgb tint)
+{
+    return sRgb{texel.r * tint.r / 255, texel.g * tint.g / 255, texel.b * tint.b / 255};
 }
 
 cIQVGraphicSurface* LoadSurface(const char* name, bool keyed)
@@ -89,12 +165,16 @@ void cConformanceScene::Load(cIQVPlatformWindow& window)
     m_panel = LoadSurface(kPanelName, false);
     m_background = LoadSurface(kBackgroundName, false);
     m_checker = window.GetRasterizer()->CreateTextureFromFile(kCheckerName, kTextureColour);
+    m_keyedTexture = window.GetRasterizer()->CreateTextureFromFile(kKeyedName, kTextureColour);
+    m_keyedTexture->SetColorKey(true, MakeColor(0, 0, 0, 255));
 }
 
 void cConformanceScene::Release(cIQVPlatformWindow& window)
 {
     window.GetRasterizer()->DestroyTexture(m_checker);
     m_checker = nullptr;
+    window.GetRasterizer()->DestroyTexture(m_keyedTexture);
+    m_keyedTexture = nullptr;
     DestroySurface(m_bars);
     DestroySurface(m_keyed);
     DestroySurface(m_panel);
@@ -116,7 +196,16 @@ void cConformanceScene::DrawCanonical(cIQVPlatformWindow& window)
     window.DrawLine(40, kLineY, 240, kLineY, &colour, true);
     colour = WindowColour(kWhite);
     window.DrawText(kTextX, kTextY, "Conformance 123", &colour, true);
+    DrawAcrossEdges(window);
     DrawRasterized(*window.GetRasterizer());
+}
+
+void cConformanceScene::DrawAcrossEdges(cIQVPlatformWindow& window)
+{
+    window.DrawSurface(-kBarsWidth / 2, kLeftBarsY, m_bars, true);
+    window.DrawSurface(kBottomBarsX, DisplayHeight() - kBarsHeight / 2, m_bars, true);
+    const u32 colour = WindowColour(kWhite);
+    window.DrawText(kEdgeTextX, DisplayHeight() - kEdgeTextAbove, "Text across the bottom edge", &colour, true);
 }
 
 void cConformanceScene::DrawRasterized(cIQVRasterizer& rasterizer)
@@ -178,12 +267,120 @@ std::vector<sCheckPoint> cConformanceScene::CanonicalPoints() const
     points.push_back({"sprite first texel", kSpriteX, kSpriteY, CheckerAt(kSpriteTexel, kSpriteTexel)});
     points.push_back({"sprite middle", kSpriteX + 12, kSpriteY + 20,
                       CheckerAt(kSpriteTexel + 12, kSpriteTexel + 20)});
+    const int left = kBarsWidth / 2, bottom = DisplayHeight(), top = bottom - kBarsHeight / 2;
+    points.push_back({"bars across the left edge, bar magenta", 8, kLeftBarsY + 24, BarsAt(left + 8, 24)});
+    points.push_back({"bars across the left edge, bar grey", 56, kLeftBarsY + 24, BarsAt(left + 56, 24)});
+    points.push_back({"bars across the bottom edge, bar white", kBottomBarsX + 8, top + 12, BarsAt(8, 12)});
+    points.push_back({"bars across the bottom edge, bar blue, last row", kBottomBarsX + 104, bottom - 1,
+                      BarsAt(104, 23)});
     return points;
 }
 
-sTextArea cConformanceScene::CanonicalText() const
+std::vector<sTextArea> cConformanceScene::CanonicalTexts() const
 {
-    return sTextArea{kTextX, kTextY, kTextX + 200, kTextY + 30, kWhite, 15};
+    const int bottom = DisplayHeight();
+    return {sTextArea{kTextX, kTextY, kTextX + 200, kTextY + 30, kWhite, 15},
+            sTextArea{kEdgeTextX, bottom - kEdgeTextAbove - 2, kEdgeTextX + 220, bottom, kWhite, 10}};
+}
+
+void cConformanceScene::DrawStates(cIQVPlatformWindow& window)
+{
+    window.Blackout();
+    u32 colour = WindowColour(kBlue);
+    window.FillRect(kBlendRect, &colour, true);
+    colour = WindowColour(kGrey);
+    window.FillRect(kKeyRect, &colour, true);
+
+    cIQVRasterizer& rasterizer = *window.GetRasterizer();
+    const u32 white = VertexColour(kWhite);
+    rasterizer.PushState();
+    SetPlainStates(rasterizer);
+    rasterizer.SetTexture(nullptr);
+    rasterizer.SetBlendMode(kSourceVertex, kSourceVertex, kSourceVertex, kBlendSourceA);
+    u32 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = VertexColour(kGouraud[i]);
+    DrawSquare(rasterizer, kGouraudX, kGouraudY, kStateSide, 0.5f, corners);
+
+    rasterizer.SetTexture(m_checker);
+    rasterizer.SetBlendMode(kSourceTexture, kSourceVertex, kSourceVertex, kBlendModulate);
+    DrawSquare(rasterizer, kByVertexX, kModulatedY, kStateSide, 0.5f, VertexColour(kVertexTint));
+    rasterizer.SetColor(MakeColor(kConstantTint.r, kConstantTint.g, kConstantTint.b, 255));
+    rasterizer.SetBlendMode(kSourceTexture, kSourceConstant, kSourceConstant, kBlendModulate);
+    DrawSquare(rasterizer, kByConstantX, kModulatedY, kStateSide, 0.5f, white);
+
+    rasterizer.SetTexture(nullptr);
+    rasterizer.SetBlendMode(kSourceVertex, kSourceVertex, kSourceVertex, kBlendAlphaBlend);
+    DrawSquare(rasterizer, kBlendX, kBlendY, kBlendSide, 0.5f,
+               MakeColor(kBlendColour.r, kBlendColour.g, kBlendColour.b, kBlendAlpha));
+
+    // Near (z 0.2) red and far (z 0.8) green overlap; the near one shows in
+    // the overlap whichever comes first.
+    rasterizer.SetBlendMode(kSourceVertex, kSourceVertex, kSourceVertex, kBlendSourceA);
+    rasterizer.SetRenderState(kRenderDepthTest, true);
+    rasterizer.SetRenderState(kRenderDepthWrite, true);
+    const int shift = kDepthSide - kDepthOverlap;
+    DrawSquare(rasterizer, kNearFirstX, kDepthY, kDepthSide, 0.2f, VertexColour(kRed));
+    DrawSquare(rasterizer, kNearFirstX + shift, kDepthY + shift, kDepthSide, 0.8f, VertexColour(kGreen));
+    DrawSquare(rasterizer, kFarFirstX + shift, kDepthY + shift, kDepthSide, 0.8f, VertexColour(kGreen));
+    DrawSquare(rasterizer, kFarFirstX, kDepthY, kDepthSide, 0.2f, VertexColour(kRed));
+    rasterizer.SetRenderState(kRenderDepthTest, false);
+    rasterizer.SetRenderState(kRenderDepthWrite, false);
+
+    rasterizer.SetTexture(m_keyedTexture);
+    rasterizer.SetBlendMode(kSourceTexture, kSourceVertex, kSourceVertex, kBlendSourceA);
+    DrawSquare(rasterizer, kKeyTextureX, kKeyTextureY, kKeyedSide, 0.5f, white);
+
+    rasterizer.SetTexture(nullptr);
+    rasterizer.SetBlendMode(kSourceVertex, kSourceVertex, kSourceVertex, kBlendSourceA);
+    const u32 yellow = VertexColour(kYellow);
+    const cQVVertex line[2] = {Vertex(40, kStatesLineY, 0, 0, yellow), Vertex(200, kStatesLineY, 0, 0, yellow)};
+    rasterizer.BeginScene();
+    rasterizer.DrawLine(line);
+    rasterizer.EndScene();
+    rasterizer.PopState();
+}
+
+std::vector<sCheckPoint> cConformanceScene::StatesPoints() const
+{
+    std::vector<sCheckPoint> points;
+    static const char* const kGouraudNames[4] = {"Gouraud near the red corner", "Gouraud near the green corner",
+                                                 "Gouraud below the diagonal", "Gouraud near the black corner"};
+    static const int kGouraudAt[4][2] = {{6, 2}, {58, 6}, {12, 40}, {4, 58}};
+    for (int i = 0; i < 4; ++i) {
+        const int x = kGouraudAt[i][0], y = kGouraudAt[i][1];
+        points.push_back({kGouraudNames[i], kGouraudX + x, kGouraudY + y, GouraudAt(x, y), kStateTolerance});
+    }
+    static const int kCells[2][2] = {{4, 4}, {28, 12}};
+    static const char* const kVertexNames[2] = {"texture times vertex colours, cell 0,0",
+                                                "texture times vertex colours, cell 3,1"};
+    static const char* const kConstantNames[2] = {"texture times the constant colour, cell 0,0",
+                                                  "texture times the constant colour, cell 3,1"};
+    for (int i = 0; i < 2; ++i) {
+        const int u = kCells[i][0], v = kCells[i][1];
+        points.push_back({kVertexNames[i], kByVertexX + u, kModulatedY + v, Modulated(CheckerAt(u, v), kVertexTint),
+                          kStateTolerance});
+        points.push_back({kConstantNames[i], kByConstantX + u, kModulatedY + v,
+                          Modulated(CheckerAt(u, v), kConstantTint), kStateTolerance});
+    }
+    const sRgb blended = {(kBlendColour.r * kBlendAlpha + kBlue.r * (255 - kBlendAlpha)) / 255,
+                          (kBlendColour.g * kBlendAlpha + kBlue.g * (255 - kBlendAlpha)) / 255,
+                          (kBlendColour.b * kBlendAlpha + kBlue.b * (255 - kBlendAlpha)) / 255};
+    points.push_back({"alpha blended over a filled rectangle", kBlendX + 30, kBlendY + 30, blended, kStateTolerance});
+    points.push_back({"filled rectangle beside the blend", kBlendRect[0] + 4, kBlendRect[1] + 4, kBlue});
+    const int overlap = kDepthSide - kDepthOverlap / 2;
+    const int shift = kDepthSide - kDepthOverlap;
+    points.push_back({"depth: near first, overlap", kNearFirstX + overlap, kDepthY + overlap, kRed});
+    points.push_back({"depth: near first, far alone", kNearFirstX + shift + kDepthSide - 6,
+                      kDepthY + shift + kDepthSide - 6, kGreen});
+    points.push_back({"depth: far first, overlap", kFarFirstX + overlap, kDepthY + overlap, kRed});
+    points.push_back({"depth: far first, far alone", kFarFirstX + shift + kDepthSide - 6,
+                      kDepthY + shift + kDepthSide - 6, kGreen});
+    points.push_back({"keyed texels: transparent corner", kKeyTextureX + 4, kKeyTextureY + 4, kGrey});
+    points.push_back({"keyed texels: square", kKeyTextureX + 20, kKeyTextureY + 20, KeyedAt(20, 20)});
+    points.push_back({"keyed texels: core", kKeyTextureX + 31, kKeyTextureY + 31, KeyedAt(31, 31)});
+    points.push_back({"rasterizer line", 120, kStatesLineY, kYellow});
+    return points;
 }
 
 void cConformanceScene::DrawPerformance(cIQVPlatformWindow& window)

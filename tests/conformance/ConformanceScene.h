@@ -2,8 +2,9 @@
 // The canonical pictures of the test bed, drawn through a driver's window and
 // rasterizer: tiled or blitted surfaces with and without a colour key, filled
 // and framed rectangles, a line, text, a textured polygon, a rasterizer line
-// and a sprite; and the performance picture. Each drawing comes with the
-// colours it must leave at chosen points.
+// and a sprite, some of them crossing the display's edges; the 3-D states
+// picture; and the performance picture. Each drawing comes with the colours
+// it must leave at chosen points.
 #include <vector>
 
 #include "platform/IQVRasterizer.h"
@@ -17,6 +18,7 @@ struct sCheckPoint
     const char* name;
     int x, y;
     sRgb colour;
+    int tolerance = 0; // per channel, where blending or interpolation rounds
 };
 
 // A rectangle in which the drawn text must have left at least some pixels
@@ -36,7 +38,13 @@ public:
 
     void DrawCanonical(cIQVPlatformWindow& window);
     std::vector<sCheckPoint> CanonicalPoints() const;
-    sTextArea CanonicalText() const;
+    std::vector<sTextArea> CanonicalTexts() const;
+
+    // What rasterizers with 3-D states show alike: Gouraud shading, textures
+    // modulated by vertex colours and by the constant colour, alpha blending
+    // over 2-D drawing, the depth test, keyed texels and a line.
+    void DrawStates(cIQVPlatformWindow& window);
+    std::vector<sCheckPoint> StatesPoints() const;
 
     // Tiled background, four panels, ten lines of text and 2000 textured
     // triangles.
@@ -44,10 +52,12 @@ public:
 
 private:
     void DrawRasterized(cIQVRasterizer& rasterizer);
+    void DrawAcrossEdges(cIQVPlatformWindow& window);
 
     cIQVGraphicSurface* m_bars = nullptr;
     cIQVGraphicSurface* m_keyed = nullptr;
     cIQVGraphicSurface* m_panel = nullptr;
     cIQVGraphicSurface* m_background = nullptr;
     cIQVRasterizer::cIQVTexture* m_checker = nullptr;
+    cIQVRasterizer::cIQVTexture* m_keyedTexture = nullptr;
 };

@@ -6,7 +6,9 @@
 #
 #   entry.sh CASE WINE_RUN CORVANE_EXE TEST_BIN_DIR DRIVER_DIR WORK_ROOT RUNTIME_DLL...
 #
-# CASE: nosuch_driver, invalid_driver, driver_exception, second_instance.
+# CASE: nosuch_driver, invalid_driver, driver_exception, second_instance,
+# fxplex_no_board (glide2x's hook takes the board away), fxplex_escape (the
+# Glide driver starts full screen and Escape ends the program).
 set -uo pipefail
 
 case_name="$1"
@@ -35,6 +37,13 @@ fail() {
 
 use_driver() {
     cp "$drivers/$1" "$work/"
+}
+
+# fxplex with our glide2x library and the game's archive, from the game folder.
+use_fxplex() {
+    local game
+    game="$(dirname "$corvane")"
+    cp "$game/fxplex.dll" "$game/glide2x.dll" "$game/data.blb" "$work/"
 }
 
 # Starts corvane.exe in the case's folder; its wine-run's id goes to $1.
@@ -113,6 +122,36 @@ second_instance)
     kill -0 "$first" 2>/dev/null || fail "the first instance ended when the second started"
     touch "$work/stop.txt"
     expect_exit "$first" zero
+    expect_no_report
+    ;;
+fxplex_no_board)
+    message="Glide Error - could not find Voodoo card"
+    use_fxplex
+    GLIDE2X_NO_BOARD=1 start_corvane program -driver fxplex.dll -nosound
+    expect_box "Quenvar Message" "$message"
+    expect_exit "$program" nonzero
+    [ "$(cat "$work/ExceptionReport.txt" 2>/dev/null; echo .)" = "$message." ] ||
+        fail "ExceptionReport.txt holds \"$(cat "$work/ExceptionReport.txt" 2>/dev/null)\""
+    ;;
+fxplex_escape)
+    use_fxplex
+    start_corvane program -driver fxplex.dll -nosound
+    # The popup covers the screen; Escape goes to it once it has the focus.
+    window_id=
+    for _ in $(seq "$((box_wait * 10))"); do
+        window_id="$(xdotool search --classname 'corvane.exe' 2>/dev/null | head -n 1)"
+        [ -z "$window_id" ] || break
+        kill -0 "$program" 2>/dev/null || fail "the program ended before its window showed"
+        sleep 0.1
+    done
+    [ -n "$window_id" ] || fail "no window of corvane.exe on the display"
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        xdotool windowfocus "$window_id" 2>/dev/null || true
+        xdotool key --window "$window_id" Escape 2>/dev/null || true
+        sleep 2
+        kill -0 "$program" 2>/dev/null || break
+    done
+    expect_exit "$program" zero
     expect_no_report
     ;;
 *)

@@ -4,7 +4,9 @@ tAssets GenerateAllAssets()
 {
     typedef void (*tFamily)(tAssets&);
     const tFamily families[] = {
+        AddBitmapFont,
         AddCursorImage,
+        AddDialogImages,
         AddLoadingImage,
         AddSounds,
     };

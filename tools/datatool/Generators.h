@@ -4,7 +4,9 @@
 // function here and name it in Generators.cpp.
 #include "Asset.h"
 
+void AddBitmapFont(tAssets& assets);
 void AddCursorImage(tAssets& assets);
+void AddDialogImages(tAssets& assets);
 void AddGuiTestImages(tAssets& assets);
 void AddLoadingImage(tAssets& assets);
 void AddSounds(tAssets& assets);

@@ -33,6 +33,7 @@ tAssets MakeAssets()
 {
     tAssets assets;
     AddCursorImage(assets);
+    AddBitmapFont(assets);
     assets.push_back({kBarsName, EncodeBmp24(Draw(kBarsWidth, kBarsHeight, BarsAt))});
     assets.push_back({kKeyedName, EncodeBmp8(ToIndexed(Draw(kKeyedSide, kKeyedSide, KeyedAt)))});
     assets.push_back({kCheckerName, EncodeBmp24(Draw(kCheckerSide, kCheckerSide, CheckerAt))});

@@ -4,79 +4,19 @@
 #include <cstring>
 #include <set>
 
-#include "Generators.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVBMPBuilder.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVGraphicSurface.h"
 #include "platform/QVLittleEndian.h"
 #include "platform/core/QVWaveFile.h"
+#include "tests/tools/datatool/AssetFixture.h"
+#include "platform/core/QVDisplayFormat.h"
 #include "tests/support/DisplaySetUp.h"
 #include "tests/support/MemoryFactory.h"
 
 // The tool's files, read back by the game's own readers.
 namespace {
-
-const tAssets& Assets()
-{
-    static const tAssets assets = GenerateAllAssets();
-    return assets;
-}
-
-const tAssets& TestAssets()
-{
-    static const tAssets assets = GenerateTestAssets();
-    return assets;
-}
-
-const sAsset& Asset(const std::string& name)
-{
-    for (const tAssets* list : {&Assets(), &TestAssets()})
-        for (const sAsset& asset : *list)
-            if (asset.name == name)
-                return asset;
-    throw std::runtime_error("no asset " + name);
-}
-
-// 32-bit pixels with red, green, blue in the low three bytes: colours exactly as the file has them.
-class cPlainSurface : public cQVGraphicSurface
-{
-public:
-    void SetDimensions(int width, int height, bool keyed) override
-    {
-        cQVGraphicSurface::SetDimensions(width, height, keyed);
-        m_pitch = width * 4;
-        m_block.assign(static_cast<size_t>(m_pitch) * height, 0);
-        m_pixels = m_block.data();
-    }
-    u32 Pixel(int x, int y) const
-    {
-        u32 value;
-        std::memcpy(&value, m_pixels + y * m_pitch + x * 4, 4);
-        return value & 0xFFFFFF;
-    }
-
-private:
-    std::vector<unsigned char> m_block;
-};
-
-class GeneratedAssets : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        gDriverFactory = &m_factory;
-        for (const tAssets* list : {&Assets(), &TestAssets()})
-            for (const sAsset& asset : *list)
-                m_factory.m_files.files[asset.name] = asset.bytes;
-        Use32BitDisplay();
-    }
-    void TearDown() override { gDriverFactory = nullptr; }
-
-    void LoadImage(const char* name, cPlainSurface& surface) { cQVBMPBuilder(name).Build(&surface); }
-
-    cMemoryFactory m_factory;
-};
 
 const char* const kSounds[] = {"sounds\\click.wav",   "sounds\\hum.wav",  "sounds\\phaser.wav", "sounds\\torpedo.wav",
                                "sounds\\explode.wav", "sounds\\buzz.wav", "sounds\\land.wav",   "sounds\\dock.wav",
@@ -156,6 +96,31 @@ TEST_F(GeneratedAssets, GuiTestStripsHoldThreeDifferentFramesWithTransparentCorn
                 if (c != 0)
                     EXPECT_TRUE(r >= 8 && g >= 4 && b >= 8) << "pixel " << x << ", " << y;
             }
+    }
+}
+
+TEST_F(GeneratedAssets, BitmapFontHoldsWhiteGlyphsWithinTheAdvanceOfEachCell)
+{
+    cPlainSurface font;
+    LoadImage("bmp\\hfont.bmp", font);
+    ASSERT_EQ(256, font.GetWidth());
+    ASSERT_EQ(128, font.GetHeight());
+    for (int k = 0; k < 128; ++k) {
+        const int cellX = (k % 16) * 16, cellY = (k / 16) * 16;
+        int lit = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const u32 c = font.Pixel(cellX + x, cellY + y);
+                if (c == 0)
+                    continue;
+                ++lit;
+                EXPECT_EQ(static_cast<u32>(PackColor(255, 255, 255, 255)), c) << "white only";
+                EXPECT_LT(x, 8) << "character " << 32 + k << " wider than its advance";
+            }
+        if (k == 0)
+            EXPECT_EQ(0, lit) << "space is empty";
+        if (k == 'A' - 32)
+            EXPECT_GT(lit, 8) << "A has a glyph";
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which steps of a linear walk stay inside a half-open interval. The software
-// rasterizer clips spans, lines and sprites with it once per span, so that
-// its inner loops never test bounds pixel by pixel.
+// rasterizers clip spans, lines and sprites with it once per span, so that
+// their inner loops never test bounds pixel by pixel.
 #include <cstdint>
 
 struct sQVLinearRange

@@ -1,5 +1,5 @@
 #pragma once
-// A locked block of pixels as the software rasterizer sees it: a render
+// A locked block of pixels as a software rasterizer sees it: a render
 // target's back buffer or a texture. Rows lie pitch bytes apart, which need
 // not be width times the pixel size.
 

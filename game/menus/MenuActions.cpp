@@ -1,0 +1,3 @@
+#include "game/menus/MenuActions.h"
+
+cIMenuActions* gMenuActions = nullptr;

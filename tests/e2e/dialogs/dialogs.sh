@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# dialogs.sh CASE BUILD PROBE DATA ART_DIR
+#
+# Runs the dialog probe under Wine (drawplex, software rasterizer, in a
+# window) in a fresh folder holding the game's data archive, clicks and types
+# into the dialog with xdotool at the places the game gives its spots, and
+# checks the probe's results and the files it wrote.
+#
+# main_menu: the menu's picture and buttons are the art at 5-6-5; dragging
+#   from Quit to New Game does nothing; Quit, then Yes, answers 5.
+# new_game: a name typed after eleven BackSpaces and box 102 come back with Ok.
+# save_and_load: a label saved to slot 0 is in game00.crv's FNAM record; the
+#   load dialog then chooses slot 0 and answers 1 with its file name.
+set -uo pipefail
+
+case_name="$1" build="$2" probe="$3" data="$4" art="$5"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../../../scripts/lib/winebed.sh
+source "$here/../../../scripts/lib/winebed.sh"
+winebed_env "$build"
+export WINE_D3D_CONFIG=renderer=no3d
+winebed_prefix || exit 1
+
+run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-dialogs.XXXXXX")"
+cp "$data" "$run/data.blb"
+limit="${CORVANE_TEST_TIMEOUT:-400}"
+[ "$limit" -gt 20 ] && limit=$((limit - 10))
+wait_limit=150
+
+fail() {
+    echo "FAIL ($case_name): $*" >&2
+    [ ! -f "$run/result.txt" ] || { echo "results:" >&2; sed 's/^/  /' "$run/result.txt" >&2; }
+    [ ! -f "$run/wine.log" ] || tail -20 "$run/wine.log" >&2
+    [ -z "${runner:-}" ] || kill "$runner" 2>/dev/null
+    echo "the run's folder is kept: $run" >&2
+    exit 1
+}
+
+# start DIALOG ARG...: the probe in the run's folder, in the background, with
+# none of the test's own streams: CTest waits until every process holding
+# them has ended.
+start() {
+    rm -f "$run/started.txt" "$run/result.txt" "$run/snapshot.txt" "$run/exit-code"
+    (cd "$run" && winebed_run "$limit" "$WINEBED_WINE" "$(winebed_windows_path "$probe")" \
+        -dialog "$1" -window -software -nosound "${@:2}" >"$run/wine.log" 2>&1
+     echo $? >"$run/exit-code") </dev/null >/dev/null 2>&1 &
+    runner=$!
+    wait_for '[ -s "$run/started.txt" ]' "the first frame"
+    read -r origin_x origin_y <"$run/started.txt"
+    sleep 2 # the dialog's opening animation
+}
+
+wait_for() {
+    local tenth
+    for tenth in $(seq "$((wait_limit * 10))"); do
+        eval "$1" && return 0
+        [ ! -e "$run/exit-code" ] || fail "the probe ended while waiting for: $2"
+        sleep 0.1
+    done
+    fail "timed out waiting for: $2"
+}
+
+# click X Y [X2 Y2]: a press at (X, Y) of the window, released there or at (X2, Y2).
+click() {
+    xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) mousedown 1
+    sleep 0.3
+    xdotool mousemove $((origin_x + ${3:-$1})) $((origin_y + ${4:-$2})) mouseup 1
+    sleep 0.7
+}
+
+keys() {
+    local window
+    window="$(xdotool search --classname 'corvane|dialog_probe' 2>/dev/null | head -n 1)"
+    [ -z "$window" ] || xdotool windowfocus "$window" 2>/dev/null
+    xdotool key --delay 80 "$@"
+    sleep 0.5
+}
+
+finished() {
+    wait_for '[ -e "$run/exit-code" ]' "the probe to end"
+    [ "$(cat "$run/exit-code")" = 0 ] || fail "the probe ended with $(cat "$run/exit-code")"
+    [ ! -e "$run/ExceptionReport.txt" ] || fail "ExceptionReport.txt: $(cat "$run/ExceptionReport.txt")"
+}
+
+expect() {
+    grep -qxF "$1" "$run/result.txt" 2>/dev/null || fail "no line \"$1\" in the results"
+}
+
+case "$case_name" in
+main_menu)
+    start main -snapshot 5
+    wait_for '[ -e "$run/snapshot.txt" ]' "the snapshot"
+    python3 "$here/compare-art.py" "$run/frame.ppm" "$art/bmp" maindlg.bmp 0 0 \
+        mainbut.bmp 185 90 276 48 mainbut.bmp 185 152 276 48 mainbut.bmp 185 214 276 48 mainbut.bmp 185 276 276 48 ||
+        fail "the main menu is not its art"
+    click 300 300 300 114     # Quit dragged to New Game
+    sleep 2
+    [ ! -e "$run/exit-code" ] && [ ! -s "$run/result.txt" ] || fail "the drag did something"
+    click 300 300             # Quit
+    sleep 1
+    click 420 300             # Yes
+    finished
+    expect "result 5"
+    ;;
+new_game)
+    start newgame
+    keys $(printf 'BackSpace %.0s' $(seq 11)) Z e d
+    click 256 292             # box 102
+    click 370 334             # Ok
+    finished
+    expect "result 1"
+    expect "name Zed"
+    expect "difficulty 102"
+    ;;
+save_and_load)
+    start save
+    click 300 115             # slot 0
+    keys $(printf 'BackSpace %.0s' $(seq 10)) M i n e Return
+    finished
+    expect "result 1"
+    expect "saved game00.crv Mine"
+    python3 - "$run/game00.crv" <<'PY' || fail "game00.crv does not hold the label"
+import struct, sys
+data, at, records = open(sys.argv[1], "rb").read(), 0, {}
+while at + 8 <= len(data):
+    length = struct.unpack_from("<I", data, at)[0]
+    records[data[at + 4:at + 8][::-1].decode()] = data[at + 8:at + 8 + length]
+    at += 8 + length
+sys.exit(0 if records.get("FNAM") == b"Mine" and records.get("NAME") == b"Probe Pilot" else 1)
+PY
+    start load
+    click 390 399             # Load, still disabled
+    sleep 1
+    [ ! -e "$run/exit-code" ] || fail "Load closed the dialog without a slot"
+    click 300 115             # slot 0
+    click 390 399             # Load
+    finished
+    expect "result 1"
+    expect "loaded game00.crv"
+    ;;
+*)
+    echo "dialogs.sh: unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+
+rm -rf "$run"
+echo "$case_name: passed"
