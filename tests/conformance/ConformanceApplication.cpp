@@ -9,30 +9,14 @@
 #include "platform/IQVPlatformWindow.h"
 #include "platform/win32/QVWindows.h"
 #include "tests/conformance/ConformanceReadback.h"
+#include "tests/conformance/ConformanceWin32.h"
 
 namespace {
 
-const char* const kResultsFile = "conformance-results.txt";
 // How long the runner may take over a screenshot, and the program over
 // quitting after Escape.
 const unsigned kScreenshotWaitMs = 120000;
 const int kQuitWaitFrames = 200;
-
-BOOL CALLBACK TakeVisibleWindow(HWND handle, LPARAM context)
-{
-    if (!IsWindowVisible(handle))
-        return TRUE;
-    *reinterpret_cast<HWND*>(context) = handle;
-    return FALSE;
-}
-
-// The visible top-level window of this thread: the driver's window.
-HWND FindOwnWindow()
-{
-    HWND found = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), TakeVisibleWindow, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 bool Within(int expected, int got, int tolerance)
 {
@@ -49,11 +33,6 @@ std::string Format(const char* format, ...)
     return text;
 }
 
-bool FileExists(const std::string& name)
-{
-    return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 } // namespace
 
 cQVApplication* CreateApplication()
@@ -63,7 +42,7 @@ cQVApplication* CreateApplication()
 
 bool cConformanceApplication::Init()
 {
-    m_results = std::fopen(kResultsFile, "w");
+    m_results.Open();
     m_desktop = SIZE{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     m_fullScreen = !IsCommandSet("window");
     m_openGL = std::strstr(GetCommandString("driver", 0), "glowplex") != nullptr;
@@ -360,12 +339,7 @@ bool cConformanceApplication::AwaitQuit()
 
 void cConformanceApplication::Report(bool passed, const std::string& text)
 {
-    if (!passed)
-        ++m_failures;
-    if (!m_results)
-        return;
-    std::fprintf(m_results, "%s %s\n", passed ? "PASS" : "FAIL", text.c_str());
-    std::fflush(m_results);
+    m_results.Report(passed, text);
 }
 
 int cConformanceApplication::Shutdown()
@@ -373,10 +347,6 @@ int cConformanceApplication::Shutdown()
     m_scene.Release(*GetWindow());
     const int result = cQVApplication::Shutdown();
     Report(true, "driver shut down");
-    if (m_results) {
-        std::fprintf(m_results, "DONE %d failures\n", m_failures);
-        std::fclose(m_results);
-        m_results = nullptr;
-    }
+    m_results.Finish();
     return result;
 }

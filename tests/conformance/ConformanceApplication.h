@@ -11,6 +11,7 @@
 
 #include "framework/app/QVApplication.h"
 #include "platform/win32/QVWindows.h"
+#include "tests/conformance/ConformanceResults.h"
 #include "tests/conformance/ConformanceScene.h"
 
 class cConformanceReadback;
@@ -59,9 +60,8 @@ private:
     unsigned m_stepStart = 0;
     int m_checks = 0;
     int m_screenshots = 0;
-    int m_failures = 0;
     bool m_fullScreen = false;
     bool m_openGL = false;    // glowplex: a window that never changes the display
     SIZE m_desktop = {0, 0}; // the screen before the driver set a mode
-    std::FILE* m_results = nullptr;
+    cConformanceResults m_results;
 };

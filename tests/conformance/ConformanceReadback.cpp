@@ -141,3 +141,14 @@ sRgb cConformanceReadback::Quantize(sRgb colour) const
                 (colour.g >> m_format[kFormatGreenLoss]) << m_format[kFormatGreenLoss],
                 (colour.b >> m_format[kFormatBlueLoss]) << m_format[kFormatBlueLoss]};
 }
+
+void cConformanceReadback::WriteRgb(std::FILE* file) const
+{
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x) {
+            const sRgb c = At(x, y);
+            const unsigned char rgb[3] = {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
+                                          static_cast<unsigned char>(c.b)};
+            std::fwrite(rgb, 1, 3, file);
+        }
+}

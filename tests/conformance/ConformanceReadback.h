@@ -6,6 +6,7 @@
 // nothing; its back buffer is read with glReadPixels on the driver's context,
 // which is current on the program's thread. The Glide window lends nothing
 // either; its back buffer is read through glide2x's grLfbReadRegion.
+#include <cstdio>
 #include <vector>
 
 #include "platform/QVDisplayRecord.h"
@@ -21,6 +22,8 @@ public:
     // Copies the whole back buffer; false when the window gave no pixels.
     bool Capture(cIQVPlatformWindow& window);
     sRgb At(int x, int y) const;
+    // The captured picture as rows of red, green and blue bytes, top row first.
+    void WriteRgb(std::FILE* file) const;
     // The colour as the back buffer keeps it: each channel with the bits it
     // keeps, as the driver's way of storing colours leaves them.
     sRgb Quantize(sRgb colour) const;

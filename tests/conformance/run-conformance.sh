@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # run-conformance.sh BUILD PROGRAM DATA DEPTH MODE [ARG...]
 #
-# Runs the conformance program under Wine at DEPTH bits (16 or 24), in a
-# fresh folder holding the test bed's data archive DATA. A display of that
+# Runs the conformance program (or another test program that speaks its
+# protocol) under Wine at DEPTH bits (16 or 24), in a fresh folder holding
+# the data archive DATA. A display of that
 # depth that is already there (the bed's, with its Wine) is used as it is;
 # otherwise the run brings up an Xvfb of its own and, since a Wine server stays
 # bound to the display it started on, a Wine prefix of that depth whose server
 # ends with the run. MODE "plain" runs it on the display itself, "desktop" inside a
 # Wine virtual desktop (where full screen can change the mode). While the
 # program waits, every screenshot it asks for is taken of the root window and
-# its check points are compared with what the display shows. Passes when the
-# program's results hold no failure and end with DONE.
+# its check points are compared with what the display shows, by
+# check-screenshot.py or the checker named in CORVANE_SHOT_CHECKER; a ready
+# file's "move X Y" line first moves the pointer to that point of the
+# window. Passes when the program's results hold no failure and end with DONE.
 set -uo pipefail
 
 build="$1" program="$2" data="$3" depth="$4" mode="$5"
@@ -19,6 +22,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=../../scripts/lib/winebed.sh
 source "$here/../../scripts/lib/winebed.sh"
 
+checker="${CORVANE_SHOT_CHECKER:-$here/check-screenshot.py}"
 run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-conformance.XXXXXX")"
 cp "$data" "$run/data.blb"
 
@@ -109,9 +113,16 @@ shot=1
 while kill -0 "$runner" 2>/dev/null; do
     ready="$run/conformance-ready-$shot.txt"
     if [ -e "$ready" ]; then
+        # The program writes its files with Windows line ends.
+        move="$(tr -d '\r' <"$ready" | sed -n 's/^move //p')"
+        if [ -n "$move" ]; then
+            read -r ox oy < <(tr -d '\r' <"$ready" | sed -n 's/^origin //p')
+            read -r mx my <<<"$move"
+            xdotool mousemove $((ox + mx)) $((oy + my))
+        fi
         sleep 1 # let the picture reach the screen
         if import -display "$DISPLAY" -window root -depth 8 "rgb:$run/root.rgb" 2>"$run/import.log"; then
-            python3 "$here/check-screenshot.py" "$run/root.rgb" 1024 768 "$ready" "$shot" >>"$run/screen.txt"
+            python3 "$checker" "$run/root.rgb" 1024 768 "$ready" "$shot" >>"$run/screen.txt"
         else
             echo "FAIL screenshot $shot: import failed: $(cat "$run/import.log")" >>"$run/screen.txt"
         fi

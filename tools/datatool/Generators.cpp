@@ -5,9 +5,12 @@ tAssets GenerateAllAssets()
     typedef void (*tFamily)(tAssets&);
     const tFamily families[] = {
         AddBitmapFont,
+        AddCockpitImages,
         AddCursorImage,
         AddDialogImages,
         AddLoadingImage,
+        AddSceneImages,
+        AddSceneModels,
         AddSounds,
     };
     tAssets assets;

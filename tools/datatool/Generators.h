@@ -5,10 +5,13 @@
 #include "Asset.h"
 
 void AddBitmapFont(tAssets& assets);
+void AddCockpitImages(tAssets& assets);
 void AddCursorImage(tAssets& assets);
 void AddDialogImages(tAssets& assets);
 void AddGuiTestImages(tAssets& assets);
 void AddLoadingImage(tAssets& assets);
+void AddSceneImages(tAssets& assets);
+void AddSceneModels(tAssets& assets);
 void AddSounds(tAssets& assets);
 
 // All the game's files, in the order the families add them.

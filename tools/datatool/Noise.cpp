@@ -18,14 +18,34 @@ double Smooth(double t)
     return t * t * (3 - 2 * t);
 }
 
-double ValueNoise(double x, double y, std::uint32_t seed)
+int Wrap(int x, int period)
+{
+    return period > 0 ? ((x % period) + period) % period : x;
+}
+
+// period 0: no wrapping.
+double ValueNoise(double x, double y, std::uint32_t seed, int period = 0)
 {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const int xa = Wrap(x0, period), xb = Wrap(x0 + 1, period);
     const double fx = Smooth(x - x0), fy = Smooth(y - y0);
-    const double top = Lattice(x0, y0, seed) + (Lattice(x0 + 1, y0, seed) - Lattice(x0, y0, seed)) * fx;
-    const double bottom =
-        Lattice(x0, y0 + 1, seed) + (Lattice(x0 + 1, y0 + 1, seed) - Lattice(x0, y0 + 1, seed)) * fx;
+    const double top = Lattice(xa, y0, seed) + (Lattice(xb, y0, seed) - Lattice(xa, y0, seed)) * fx;
+    const double bottom = Lattice(xa, y0 + 1, seed) + (Lattice(xb, y0 + 1, seed) - Lattice(xa, y0 + 1, seed)) * fx;
     return top + (bottom - top) * fy;
+}
+
+double SumOctaves(double x, double y, int octaves, std::uint32_t seed, int period)
+{
+    double sum = 0, amplitude = 1, total = 0;
+    for (int i = 0; i < octaves; ++i) {
+        sum += ValueNoise(x, y, seed + static_cast<std::uint32_t>(i) * 101u, period) * amplitude;
+        total += amplitude;
+        amplitude *= 0.5;
+        x *= 2;
+        y *= 2;
+        period *= 2;
+    }
+    return sum / total;
 }
 
 } // namespace
@@ -41,13 +61,10 @@ double cNoise::Next()
 
 double FractalNoise(double x, double y, int octaves, std::uint32_t seed)
 {
-    double sum = 0, amplitude = 1, total = 0;
-    for (int i = 0; i < octaves; ++i) {
-        sum += ValueNoise(x, y, seed + static_cast<std::uint32_t>(i) * 101u) * amplitude;
-        total += amplitude;
-        amplitude *= 0.5;
-        x *= 2;
-        y *= 2;
-    }
-    return sum / total;
+    return SumOctaves(x, y, octaves, seed, 0);
+}
+
+double PeriodicFractalNoise(double x, double y, int octaves, std::uint32_t seed, int period)
+{
+    return SumOctaves(x, y, octaves, seed, period);
 }

@@ -18,3 +18,8 @@ private:
 
 // Smooth value noise in [0, 1] over the plane, summed over octaves.
 double FractalNoise(double x, double y, int octaves, std::uint32_t seed);
+
+// The same noise wrapping in x: period is the number of lattice cells across
+// one repeat at the first octave (each octave doubles it), so a texture that
+// spans x from 0 to period joins seamlessly at its left and right edges.
+double PeriodicFractalNoise(double x, double y, int octaves, std::uint32_t seed, int period);

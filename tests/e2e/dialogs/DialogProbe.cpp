@@ -204,13 +204,7 @@ private:
         if (!file)
             return;
         std::fprintf(file, "P6\n%d %d\n255\n", readback.GetWidth(), readback.GetHeight());
-        for (int y = 0; y < readback.GetHeight(); ++y)
-            for (int x = 0; x < readback.GetWidth(); ++x) {
-                const sRgb c = readback.At(x, y);
-                const unsigned char rgb[3] = {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
-                                              static_cast<unsigned char>(c.b)};
-                std::fwrite(rgb, 1, 3, file);
-            }
+        readback.WriteRgb(file);
         std::fclose(file);
         if (std::FILE* marker = std::fopen("snapshot.txt", "w"))
             std::fclose(marker);

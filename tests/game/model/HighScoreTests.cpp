@@ -101,15 +101,7 @@ TEST_F(HighScoreFileTest, ATableWrittenReadsBackTheSame)
     table.back().score = -7;
     ASSERT_TRUE(SaveHighScores(table));
     EXPECT_EQ(0u, m_factory.m_files.files.count("hiscore.new")) << "the new file was moved over the old";
-    tBytes expected;
-    for (const sHighScore& entry : table) {
-        const tBytes length = IntBytes({static_cast<int>(entry.name.size())});
-        expected.insert(expected.end(), length.begin(), length.end());
-        expected.insert(expected.end(), entry.name.begin(), entry.name.end());
-        const tBytes score = IntBytes({entry.score});
-        expected.insert(expected.end(), score.begin(), score.end());
-    }
-    EXPECT_EQ(expected, File());
+    EXPECT_EQ(HighScoreFileBytes(table), File());
 
     const tHighScoreTable read = LoadHighScores();
     EXPECT_EQ(Names(table), Names(read));

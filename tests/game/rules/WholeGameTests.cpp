@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "framework/app/QVRandom.h"
+#include "game/model/HighScoreFile.h"
+#include "tests/game/support/GameAutopilot.h"
 #include "tests/game/support/GameDriver.h"
 #include "tests/game/support/GameFixture.h"
 #include "tests/game/support/GameInvariants.h"
+#include "tests/game/support/RecordFiles.h"
 
 namespace {
 
@@ -58,6 +62,64 @@ TEST_F(WholeGameTest, AShipAtRestRunsOutOfTime)
     EXPECT_EQ(0u, m_factory.m_files.files.count("hiscore.dat")) << "only a victory is entered";
 }
 
+// A whole game won through orders alone: the autopilot destroys every cube,
+// the victory is scored from the game's counters, entered into the high
+// scores read at start-up and written to "hiscore.dat", and the end-of-game
+// dialog runs in place of a message.
+TEST_F(WholeGameTest, AnAutopilotWinsAGameAtDifficulty100)
+{
+    const char* const name = "Zara Kestrel"; // above every default name
+    // As at start-up: without "hiscore.dat", the default table.
+    m_game.highScores = LoadHighScores();
+    m_driver.m_dialogs.m_newGame = {1, name, cGameState::kEasy};
+    ASSERT_EQ(1, m_game.RunNewGameDialog());
+    // Fifteen cubes, the most at this difficulty.
+    SeedRandom(65);
+    m_game.StartNewGame();
+    const int cubes = m_game.galaxy.CountType(Cube);
+    ASSERT_EQ(15, cubes);
+    const int hours = m_game.hoursLeft;
+    ASSERT_EQ(450, hours);
+
+    cGameAutopilot autopilot(m_game, m_driver);
+    const int ticks = autopilot.Play(450 * 31 + 2000);
+    ASSERT_EQ(cGameState::kNoGame, m_game.GameState) << "unfinished after " << ticks << " ticks";
+    EXPECT_EQ(cGameState::kMainMenuDue, m_game.ViewState);
+    const std::vector<std::string>& calls = m_driver.m_dialogs.m_calls;
+    ASSERT_EQ("RunEndGame", calls.back()) << "lost: " << m_driver.m_dialogs.m_messages.back();
+    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "RunEndGame"));
+    const std::vector<std::string>& messages = m_driver.m_dialogs.m_messages;
+    for (const char* ending :
+         {"You have defeated the enemy", "Your starship has been destroyed", "You have run out of time"})
+        EXPECT_EQ(messages.end(), std::find(messages.begin(), messages.end(), ending)) << ending;
+    EXPECT_EQ("", CheckGameInvariants(m_game));
+
+    EXPECT_EQ(0, m_game.galaxy.CountType(Cube));
+    EXPECT_EQ(cubes, m_game.cubesDestroyed);
+    EXPECT_EQ(0, m_game.worldsStruck) << "every torpedo was aimed at a cube, no beam strikes a world";
+    EXPECT_EQ(0, m_game.starbaseAttacks);
+    EXPECT_GT(autopilot.Orders().torpedoes, 0);
+    EXPECT_GT(autopilot.Orders().volleys, 0);
+    EXPECT_GT(autopilot.Orders().warps, 0);
+    EXPECT_GT(autopilot.Orders().docks, 0) << "ten torpedoes do not destroy fifteen cubes";
+    // The clock takes hours only as hours used; moves charge theirs when ordered.
+    EXPECT_EQ(hours - m_game.hoursUsed - autopilot.Orders().moveHours, m_game.hoursLeft);
+    EXPECT_GT(m_game.hoursLeft, 0);
+    EXPECT_EQ(std::max(100, 500 - m_game.hoursUsed - 50 * m_game.planetsAssimilated), m_game.score);
+
+    // The ten defaults of 300 stand in descending name order; the new entry
+    // goes first unless it scored below them.
+    tHighScoreTable expected;
+    for (const char* standing : {"Wren Osgood", "Toma Quell", "Ruan Teo Mirabel", "Pell", "Orrin Vask", "Mira Tolland",
+                                 "Maro", "Elan Rook Havel", "Dace", "Anso Barrick"})
+        expected.push_back(sHighScore{300, standing});
+    if (m_game.score >= 300) {
+        expected.push_front(sHighScore{m_game.score, name});
+        expected.pop_back();
+    }
+    EXPECT_EQ(HighScoreFileBytes(expected), m_factory.m_files.files["hiscore.dat"]);
+}
+
 // A move's hours end the game while its path is still pending; the next
 // game's ship must not walk on along it.
 TEST_F(WholeGameTest, AGameLostByAMovesHoursLeavesNoPathToTheNext)
@@ -82,7 +144,7 @@ TEST_F(WholeGameTest, AGameLostByAMovesHoursLeavesNoPathToTheNext)
             direction = d;
     }
     ASSERT_GE(direction, 0) << "choose another seed";
-    m_driver.Order(0, static_cast<unsigned>(90 * direction));
+    m_driver.Order(cGameDriver::kHeading, static_cast<unsigned>(90 * direction));
     m_game.EngageShip(0, 3);
     ASSERT_EQ(0, m_game.hoursLeft);
     m_driver.Tick();

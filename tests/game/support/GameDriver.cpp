@@ -8,21 +8,6 @@ namespace {
 
 const float kDegree = 0.01745328f;
 
-enum eOrder
-{
-    kHeading,
-    kImpulse,
-    kWarp,
-    kTorpedo,
-    kPhasers,
-    kLand,
-    kDock,
-    kShields,
-    kInspect,
-    kCourse,
-    kOrderCount
-};
-
 } // namespace
 
 void FollowShipAsAFrameDoes(cGameState& game)

@@ -20,6 +20,22 @@ public:
     cGameDriver(const cGameDriver&) = delete;
     cGameDriver& operator=(const cGameDriver&) = delete;
 
+    // The player's orders as the panels give them.
+    enum eOrder
+    {
+        kHeading, // argument: degrees, modulo 360
+        kImpulse, // 1 + argument modulo 9 sectors
+        kWarp,    // 1 + argument modulo 4 quadrants
+        kTorpedo, // along the heading
+        kPhasers, // power: argument modulo (energy above the shields + 1); bit 16 fires at every cube
+        kLand,
+        kDock,    // bit 0 answers the repair question Yes
+        kShields, // charge: argument modulo (energy + 1); bit 16 raises them
+        kInspect, // an object of the shown quadrant, by index modulo their count
+        kCourse,  // to sector (argument modulo 8, argument / 8 modulo 8) of the ship's quadrant
+        kOrderCount
+    };
+
     void Tick();
     bool InFlight() const;
     // One order of the player, chosen by code, with an argument that picks

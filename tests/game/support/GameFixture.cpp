@@ -2,6 +2,7 @@
 
 #include "framework/app/QVGlobals.h"
 #include "tests/game/support/MemoryFileMove.h"
+#include "tests/game/support/SectorObjects.h"
 
 cGameFixture::cGameFixture() : m_ship(m_game.ship)
 {
@@ -26,15 +27,7 @@ cGameFixture::~cGameFixture()
 
 sSectorObject& cGameFixture::Put(int qx, int qy, int x, int y, int type, int subtype, int value)
 {
-    sSectorObject object;
-    object.x = x;
-    object.y = y;
-    object.type = type;
-    object.subtype = subtype;
-    object.value = value;
-    cQuadrant& quadrant = m_game.galaxy.Quadrant(qx, qy);
-    quadrant.objects.push_back(object);
-    return quadrant.objects.back();
+    return PutSectorObject(m_game.galaxy, qx, qy, x, y, type, subtype, value);
 }
 
 void cGameFixture::PlaceShip(int gx, int gy)

@@ -24,3 +24,16 @@ void AppendIntRecord(tBytes& file, const char* tag, const std::vector<int>& valu
 {
     AppendRecord(file, tag, IntBytes(values));
 }
+
+tBytes HighScoreFileBytes(const tHighScoreTable& table)
+{
+    tBytes bytes;
+    for (const sHighScore& entry : table) {
+        const tBytes length = IntBytes({static_cast<int>(entry.name.size())});
+        bytes.insert(bytes.end(), length.begin(), length.end());
+        bytes.insert(bytes.end(), entry.name.begin(), entry.name.end());
+        const tBytes score = IntBytes({entry.score});
+        bytes.insert(bytes.end(), score.begin(), score.end());
+    }
+    return bytes;
+}

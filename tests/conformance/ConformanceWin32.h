@@ -1,0 +1,30 @@
+#pragma once
+// What the test programs the conformance runner starts ask of Windows.
+#include <string>
+
+#include "platform/win32/QVWindows.h"
+
+// The visible top-level window of this thread: the driver's window, to post
+// messages to or to find on the screen.
+inline HWND FindOwnWindow()
+{
+    struct sFind
+    {
+        static BOOL CALLBACK TakeVisible(HWND handle, LPARAM context)
+        {
+            if (!IsWindowVisible(handle))
+                return TRUE;
+            *reinterpret_cast<HWND*>(context) = handle;
+            return FALSE;
+        }
+    };
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), sFind::TakeVisible, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The runner answers a program through files in its folder.
+inline bool FileExists(const std::string& name)
+{
+    return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
