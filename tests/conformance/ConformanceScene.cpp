@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "framework/3d/QVVertex.h"
 #include "framework/app/QVDisplayMirror.h"
 #include "framework/app/QVGlobals.h"
 #include "platform/IQVGraphicSurface.h"
 #include "platform/IQVPlatformFactory.h"
 #include "platform/IQVPlatformWindow.h"
+#include "platform/QVVertex.h"
 
 using namespace ConformancePictures;
 
