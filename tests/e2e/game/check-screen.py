@@ -15,28 +15,21 @@
 
 SHOT is a raw 8-bit RGB screenshot of the root window (ImageMagick's
 "import -window root -depth 8 rgb:SHOT")."""
-import struct
+import importlib.util
+import os
 import sys
 
 
-def read_bmp(path):
-    data = open(path, "rb").read()
-    offset = struct.unpack_from("<I", data, 10)[0]
-    width, height = struct.unpack_from("<ii", data, 18)
-    bits = struct.unpack_from("<H", data, 28)[0]
-    rows = []
-    if bits == 24:
-        stride = (width * 3 + 3) & ~3
-        for y in range(height):
-            base = offset + (height - 1 - y) * stride
-            rows.append([(data[base + 3 * x + 2], data[base + 3 * x + 1], data[base + 3 * x]) for x in range(width)])
-    else:
-        palette = [(data[54 + 4 * i + 2], data[54 + 4 * i + 1], data[54 + 4 * i]) for i in range(256)]
-        stride = (width + 3) & ~3
-        for y in range(height):
-            base = offset + (height - 1 - y) * stride
-            rows.append([palette[data[base + x]] for x in range(width)])
-    return width, height, rows
+def load_art_reader():
+    # The dialogs' comparer reads the data tool's pictures; one reader for both.
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs", "compare-art.py")
+    spec = importlib.util.spec_from_file_location("compare_art", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.read_bmp
+
+
+read_bmp = load_art_reader()
 
 
 def q(c):
