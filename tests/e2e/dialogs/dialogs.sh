@@ -40,13 +40,14 @@ fail() {
 # none of the test's own streams: CTest waits until every process holding
 # them has ended.
 start() {
+    ended=
     rm -f "$run/started.txt" "$run/result.txt" "$run/snapshot.txt" "$run/exit-code"
     (cd "$run" && winebed_run "$limit" "$WINEBED_WINE" "$(winebed_windows_path "$probe")" \
         -dialog "$1" -window -software -nosound "${@:2}" >"$run/wine.log" 2>&1
      echo $? >"$run/exit-code") </dev/null >/dev/null 2>&1 &
     runner=$!
     wait_for '[ -s "$run/started.txt" ]' "the first frame"
-    read -r origin_x origin_y <"$run/started.txt"
+    read -r origin_x origin_y < <(tr -d '\r' <"$run/started.txt")
     sleep 2 # the dialog's opening animation
 }
 
@@ -80,10 +81,11 @@ finished() {
     wait_for '[ -e "$run/exit-code" ]' "the probe to end"
     [ "$(cat "$run/exit-code")" = 0 ] || fail "the probe ended with $(cat "$run/exit-code")"
     [ ! -e "$run/ExceptionReport.txt" ] || fail "ExceptionReport.txt: $(cat "$run/ExceptionReport.txt")"
+    ended=yes
 }
 
 expect() {
-    grep -qxF "$1" "$run/result.txt" 2>/dev/null || fail "no line \"$1\" in the results"
+    tr -d '\r' <"$run/result.txt" 2>/dev/null | grep -qxF "$1" || fail "no line \"$1\" in the results"
 }
 
 case "$case_name" in
@@ -144,5 +146,8 @@ PY
     ;;
 esac
 
+# An expansion error ends the case early without failing it; only a case
+# that saw the program end has passed.
+[ "${ended:-}" = yes ] || fail "the case stopped before the program ended"
 rm -rf "$run"
 echo "$case_name: passed"

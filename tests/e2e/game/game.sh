@@ -125,6 +125,7 @@ finished() {
     kill "$watcher" 2>/dev/null
     wait "$watcher" 2>/dev/null
     [ ! -s "$run/box.txt" ] || fail "the program showed a message"
+    ended=yes
 }
 
 case "$case_name" in
@@ -177,5 +178,8 @@ second_instance)
     ;;
 esac
 
+# An expansion error ends the case early without failing it; only a case
+# that saw the program end has passed.
+[ "${ended:-}" = yes ] || fail "the case stopped before the program ended"
 rm -rf "$run"
 echo "$case_name ($driver $*): passed"
