@@ -9,7 +9,8 @@
 // "file NAME", "saved FILE LABEL" and "loaded FILE". With -snapshot the back
 // buffer of that frame of the dialog's loop goes to "frame.ppm", and
 // "snapshot.txt" says when it is there. The first frame writes "started.txt"
-// with the screen position of the window's client area.
+// with the screen position of the window's client area. Every text file has
+// Unix line ends, for the shell that reads them.
 #include <cstdio>
 #include <string>
 
@@ -124,7 +125,7 @@ public:
         }
         m_ran = true;
         WriteClientOrigin();
-        sResults = std::fopen("result.txt", "w");
+        sResults = std::fopen("result.txt", "wb");
         WriteResult("result " + std::to_string(RunDialog(GetCommandString("dialog", 0))));
         std::fclose(sResults);
         sResults = nullptr;
@@ -139,7 +140,7 @@ private:
         POINT origin = {0, 0};
         if (HWND window = FindWindowA("DirectDrawWindow", nullptr))
             ClientToScreen(window, &origin);
-        if (std::FILE* marker = std::fopen("started.txt", "w")) {
+        if (std::FILE* marker = std::fopen("started.txt", "wb")) {
             std::fprintf(marker, "%ld %ld\n", origin.x, origin.y);
             std::fclose(marker);
         }

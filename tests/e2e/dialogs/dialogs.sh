@@ -23,18 +23,27 @@ winebed_prefix || exit 1
 
 run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-dialogs.XXXXXX")"
 cp "$data" "$run/data.blb"
-limit="${CORVANE_TEST_TIMEOUT:-400}"
+limit="${CORVANE_TEST_TIMEOUT:-180}"
 [ "$limit" -gt 20 ] && limit=$((limit - 10))
-wait_limit=150
+wait_limit=60
 
 fail() {
     echo "FAIL ($case_name): $*" >&2
     [ ! -f "$run/result.txt" ] || { echo "results:" >&2; sed 's/^/  /' "$run/result.txt" >&2; }
     [ ! -f "$run/wine.log" ] || tail -20 "$run/wine.log" >&2
-    [ -z "${runner:-}" ] || kill "$runner" 2>/dev/null
     echo "the run's folder is kept: $run" >&2
     exit 1
 }
+
+# A probe left running holds the program's one-instance mutex, and the next
+# probe would only show the "already running" box: whatever way this script
+# ends, its probe ends with it.
+stop_probe() {
+    [ -n "${runner:-}" ] && [ ! -e "$run/exit-code" ] || return 0
+    kill "$runner" 2>/dev/null
+    wait "$runner" 2>/dev/null
+}
+trap stop_probe EXIT
 
 # start DIALOG ARG...: the probe in the run's folder, in the background, with
 # none of the test's own streams: CTest waits until every process holding
@@ -47,6 +56,8 @@ start() {
     runner=$!
     wait_for '[ -s "$run/started.txt" ]' "the first frame"
     read -r origin_x origin_y <"$run/started.txt"
+    [[ "$origin_x $origin_y" =~ ^-?[0-9]+\ -?[0-9]+$ ]] ||
+        fail "started.txt holds no client origin: $(od -c "$run/started.txt" | head -2)"
     sleep 2 # the dialog's opening animation
 }
 
@@ -86,6 +97,9 @@ expect() {
     grep -qxF "$1" "$run/result.txt" 2>/dev/null || fail "no line \"$1\" in the results"
 }
 
+# The cases run as one command, so that one stopped by a shell error never
+# reaches "passed".
+{
 case "$case_name" in
 main_menu)
     start main -snapshot 5
@@ -143,6 +157,9 @@ PY
     exit 2
     ;;
 esac
+checked=1
+}
+[ "${checked:-}" = 1 ] || fail "the case stopped before its end"
 
 rm -rf "$run"
 echo "$case_name: passed"
