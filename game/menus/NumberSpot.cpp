@@ -4,15 +4,8 @@
 
 #include "framework/app/QVGlobals.h"
 #include "framework/app/QVParamException.h"
+#include "game/bridge/DigitStrip.h"
 #include "platform/IQVPlatformFactory.h"
-#include "platform/IQVPlatformWindow.h"
-
-namespace {
-
-const int kCellWidth = 12;
-const int kCellHeight = 16;
-
-} // namespace
 
 cNumberSpot::cNumberSpot(const int* rectangle, int value)
     : cQVHotSpot(rectangle, 0),
@@ -30,9 +23,5 @@ cNumberSpot::~cNumberSpot()
 
 void cNumberSpot::Draw(cIQVPlatformWindow* window)
 {
-    const int digits[3] = {m_value / 100 % 10, m_value / 10 % 10, m_value % 10};
-    for (int cell = 0; cell < 3; ++cell) {
-        window->DrawSurfacePart(m_rect[0] + kCellWidth * cell, m_rect[1], kCellWidth * digits[cell], 0, kCellWidth,
-                                kCellHeight, m_digits, true);
-    }
+    DrawThreeDigitCells(window, m_digits, m_rect[0], m_rect[1], m_value);
 }

@@ -1,6 +1,7 @@
 // The ship's records in a saved game: SDTA (15 values: position, heading x
 // 65536, energy, shields, torpedoes, condition, shields up, the seven
 // systems) and MESG (the log, newest first, as counted byte strings).
+#include <algorithm>
 #include <cstring>
 
 #include "game/model/PlayerShip.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr u32 kShipTag = ChunkTag("SDTA");
 constexpr u32 kMessagesTag = ChunkTag("MESG");
 constexpr int kShipInts = 15;
+constexpr std::size_t kMessageLimit = 255;
 
 bool InRange(int value, int low, int high)
 {
@@ -61,7 +63,9 @@ bool ReadShipValues(const tRecordBytes& data, sShipValues& ship)
 }
 
 // Each message's length is bounded by the bytes that follow it; a message's
-// text ends at its first zero byte.
+// text ends at its first zero byte and is cut at kMessageLimit bytes: the
+// panels wrap every message word by word each frame, and a message as long
+// as its file would cost seconds a frame.
 bool ReadMessages(const tRecordBytes& data, std::list<std::string>& messages)
 {
     cRecordReader reader(data);
@@ -73,7 +77,7 @@ bool ReadMessages(const tRecordBytes& data, std::list<std::string>& messages)
         std::string text;
         if (!reader.GetInt(length) || !reader.GetBytes(length, text))
             return false;
-        messages.push_back(text.substr(0, std::strlen(text.c_str())));
+        messages.push_back(text.substr(0, std::min(std::strlen(text.c_str()), kMessageLimit)));
     }
     return true;
 }

@@ -5,6 +5,7 @@ tAssets GenerateAllAssets()
     typedef void (*tFamily)(tAssets&);
     const tFamily families[] = {
         AddBitmapFont,
+        AddCockpitImages,
         AddCursorImage,
         AddDialogImages,
         AddGuiTestImages,

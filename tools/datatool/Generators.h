@@ -5,6 +5,7 @@
 #include "Asset.h"
 
 void AddBitmapFont(tAssets& assets);
+void AddCockpitImages(tAssets& assets);
 void AddCursorImage(tAssets& assets);
 void AddDialogImages(tAssets& assets);
 void AddGuiTestImages(tAssets& assets);

@@ -108,6 +108,10 @@ TEST_F(ShipRecordTest, AMessageRecordKeepsEveryMessageAndCutsAtAZeroByte)
     for (int i = 0; i < 15; ++i)
         texts.push_back("message " + std::to_string(i));
     texts[3] = std::string("cut\0here", 8);
+    // A crafted message as long as its file is cut, so the panels' word
+    // wrapping stays cheap.
+    texts[5] = std::string(1 << 20, 'w');
+    texts[6] = std::string(255, 'k');
     tBytes bytes;
     AppendIntRecord(bytes, "SDTA", ShipValues());
     AppendRecord(bytes, "MESG", Messages(texts, 15));
@@ -117,6 +121,8 @@ TEST_F(ShipRecordTest, AMessageRecordKeepsEveryMessageAndCutsAtAZeroByte)
     ASSERT_EQ(15u, m_ship.log.size());
     EXPECT_EQ("message 0", m_ship.log.front());
     EXPECT_EQ("cut", *std::next(m_ship.log.begin(), 3));
+    EXPECT_EQ(std::string(255, 'w'), *std::next(m_ship.log.begin(), 5));
+    EXPECT_EQ(std::string(255, 'k'), *std::next(m_ship.log.begin(), 6));
     EXPECT_EQ("message 14", m_ship.log.back());
     EXPECT_EQ(102943 / 65536.0f, m_ship.heading);
 }
