@@ -11,6 +11,12 @@
 # new_game: a name typed after eleven BackSpaces and box 102 come back with Ok.
 # save_and_load: a label saved to slot 0 is in game00.crv's FNAM record; the
 #   load dialog then chooses slot 0 and answers 1 with its file name.
+# in_game_menu: New Game, No to saving first, then Cancel in the new-game
+#   dialog, shows the menu again; Escape then answers 6.
+# end_game: the six values are the state's, 999 at most, read back from the
+#   digit strip; Ok opens the high scores, whose Ok closes both.
+# high_scores: the first row's score is 999 at most, a negative one 000;
+#   Credits opens a box, and Ok there and then Ok close the dialog.
 set -uo pipefail
 
 case_name="$1" build="$2" probe="$3" data="$4" art="$5"
@@ -58,7 +64,6 @@ start() {
     read -r origin_x origin_y <"$run/started.txt"
     [[ "$origin_x $origin_y" =~ ^-?[0-9]+\ -?[0-9]+$ ]] ||
         fail "started.txt holds no client origin: $(od -c "$run/started.txt" | head -2)"
-    sleep 2 # the dialog's opening animation
 }
 
 wait_for() {
@@ -74,9 +79,9 @@ wait_for() {
 # click X Y [X2 Y2]: a press at (X, Y) of the window, released there or at (X2, Y2).
 click() {
     xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) mousedown 1
-    sleep 0.3
+    sleep 0.2
     xdotool mousemove $((origin_x + ${3:-$1})) $((origin_y + ${4:-$2})) mouseup 1
-    sleep 0.7
+    sleep 0.5
 }
 
 keys() {
@@ -95,6 +100,16 @@ finished() {
 
 expect() {
     grep -qxF "$1" "$run/result.txt" 2>/dev/null || fail "no line \"$1\" in the results"
+}
+
+# digits TEXT X Y...: the captured frame shows the numbers TEXT at those places.
+digits() {
+    wait_for '[ -e "$run/snapshot.txt" ]' "the snapshot"
+    local text="$1" seen
+    shift
+    seen="$(python3 "$here/read-digits.py" "$run/frame.ppm" "$art/bmp/digits.bmp" "$@")" ||
+        fail "the digits could not be read"
+    [ "$seen" = "$text" ] || fail "the digits read \"$seen\", not \"$text\""
 }
 
 # The cases run as one command, so that one stopped by a shell error never
@@ -151,6 +166,35 @@ PY
     finished
     expect "result 1"
     expect "loaded game00.crv"
+    ;;
+in_game_menu)
+    start escmenu
+    click 300 111             # New Game
+    click 328 300             # No, the game is not saved first
+    click 273 334             # Cancel in the new-game dialog
+    keys Escape
+    finished
+    expect "result 6"
+    expect "difficulty 101"
+    ! grep -q '^saved' "$run/result.txt" || fail "the game was saved"
+    ;;
+end_game)
+    start endgame -snapshot 2
+    digits "012 231 003 000 045 999" 424 186 424 211 424 236 424 261 424 286 424 311
+    click 320 348             # Ok: the high scores
+    [ ! -e "$run/exit-code" ] || fail "Ok closed the dialog before the high scores"
+    click 422 402             # their Ok
+    finished
+    ;;
+high_scores)
+    start hiscore -snapshot 2
+    digits "999 300 000" 428 145 428 169 428 361
+    click 312 402             # Credits
+    click 422 402             # Ok, under the box: nothing
+    [ ! -e "$run/exit-code" ] || fail "the high scores closed behind the credits box"
+    click 428 300             # the box's Ok
+    click 422 402             # Ok
+    finished
     ;;
 *)
     echo "dialogs.sh: unknown case $case_name" >&2
