@@ -84,10 +84,12 @@ click() {
     sleep 0.5
 }
 
+# keys KEY...: typed into the probe's window. Wine gives each program hidden
+# windows of the same class too: only a visible one can take the focus.
 keys() {
     local window
-    window="$(xdotool search --classname 'corvane|dialog_probe' 2>/dev/null | head -n 1)"
-    [ -z "$window" ] || xdotool windowfocus "$window" 2>/dev/null
+    window="$(xdotool search --onlyvisible --classname 'corvane|dialog_probe' 2>/dev/null | head -n 1)"
+    [ -z "$window" ] || xdotool windowfocus --sync "$window" 2>/dev/null
     xdotool key --delay 80 "$@"
     sleep 0.5
 }
@@ -117,16 +119,15 @@ digits() {
 {
 case "$case_name" in
 main_menu)
-    start main -snapshot 5
+    start main -snapshot 2
     wait_for '[ -e "$run/snapshot.txt" ]' "the snapshot"
     python3 "$here/compare-art.py" "$run/frame.ppm" "$art/bmp" maindlg.bmp 0 0 \
         mainbut.bmp 185 90 276 48 mainbut.bmp 185 152 276 48 mainbut.bmp 185 214 276 48 mainbut.bmp 185 276 276 48 ||
         fail "the main menu is not its art"
     click 300 300 300 114     # Quit dragged to New Game
-    sleep 2
+    sleep 1
     [ ! -e "$run/exit-code" ] && [ ! -s "$run/result.txt" ] || fail "the drag did something"
     click 300 300             # Quit
-    sleep 1
     click 420 300             # Yes
     finished
     expect "result 5"
