@@ -57,6 +57,33 @@ else()
     set(CORVANE_GMOCK GTest::gmock)
 endif()
 
+# corvane_include_paths(TARGET INTERFACE|PUBLIC|PRIVATE PATH...)
+# Makes the named folders or files of the tree includable by their paths from
+# the top ("platform/core/QVArchive.h"): for TARGET's own sources unless
+# INTERFACE, and for whatever links TARGET unless PRIVATE. Nothing else of the
+# tree becomes visible: the paths are links in an include root of the target's
+# own in the build tree. One call per target and scope.
+function(corvane_include_paths target scope)
+    string(TOLOWER "${scope}" scope_name)
+    set(root "${CMAKE_BINARY_DIR}/include/${target}-${scope_name}")
+    get_property(taken GLOBAL PROPERTY CORVANE_INCLUDE_ROOTS)
+    if("${root}" IN_LIST taken)
+        message(FATAL_ERROR "corvane_include_paths: ${target} ${scope} given twice")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY CORVANE_INCLUDE_ROOTS "${root}")
+    # Made anew at each configure, so a path taken off the list is gone too.
+    file(REMOVE_RECURSE "${root}")
+    foreach(path IN LISTS ARGN)
+        if(NOT EXISTS "${CMAKE_SOURCE_DIR}/${path}")
+            message(FATAL_ERROR "corvane_include_paths: no ${path} in the tree")
+        endif()
+        get_filename_component(parent "${root}/${path}" DIRECTORY)
+        file(MAKE_DIRECTORY "${parent}")
+        file(CREATE_LINK "${CMAKE_SOURCE_DIR}/${path}" "${root}/${path}" SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} ${scope} "${root}")
+endfunction()
+
 # corvane_test(NAME name SOURCES ... LIBS ... [TIMEOUT seconds])
 # A GoogleTest executable registered with CTest. On Windows it lands beside the
 # runtime DLLs and runs under Wine through the cross-compiling emulator.
@@ -66,7 +93,7 @@ function(corvane_test)
         set(T_TIMEOUT 120)
     endif()
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${CORVANE_GTEST_MAIN} ${CORVANE_GMOCK})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} corvane_test_tree ${CORVANE_GTEST_MAIN} ${CORVANE_GMOCK})
     if(WIN32)
         set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CORVANE_TEST_DIR}")
     endif()

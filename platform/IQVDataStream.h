@@ -2,6 +2,9 @@
 // A byte stream over a loose file or an archive member. Results: 0 success,
 // 1 failure. A read from an archive member that reaches the end succeeds with
 // fewer bytes; a read from a loose file that reaches the end fails.
+//
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp).
 
 class cIQVDataStream
 {

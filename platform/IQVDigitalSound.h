@@ -1,4 +1,7 @@
 #pragma once
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp);
+// the Reserved slots have no caller and hold their places for the slots after them.
 
 // A sound loaded once from a WAV file and played, looped or stopped.
 class cIQVDigitalSound

@@ -1,4 +1,6 @@
 #pragma once
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp).
 
 // A font a window can be told to draw text with.
 class cIQVFont

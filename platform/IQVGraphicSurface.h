@@ -2,6 +2,10 @@
 // A 2-D image with a 256-entry palette and an optional transparent colour.
 // Pixels are in the driver's display format (8-bit indices, 16-bit display
 // pixels or 32-bit packed colours).
+//
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp);
+// the Reserved slots have no caller and hold their places for the slots after them.
 #include "platform/QVTypes.h"
 
 class cIQVGraphicSurface

@@ -1,6 +1,9 @@
 #pragma once
 // The driver's single factory: the program reaches a driver only through it
 // and the objects it makes. Every Destroy operation ignores null.
+//
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp).
 
 class cIQVApplication;
 class cIQVGraphicSurface;

@@ -2,6 +2,10 @@
 // The program's picture and its source of input. Colours of the 2-D
 // operations are 0xAARRGGBB (alpha ignored); toBack true draws into the back
 // buffer, false into the visible one. Rectangles are left, top, right, bottom.
+//
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp);
+// the Reserved slots have no caller and hold their places for the slots after them.
 #include "platform/IQVRenderTarget.h"
 #include "platform/QVTypes.h"
 

@@ -3,8 +3,12 @@
 // x, y in pixels, z the depth, w the clip-space w, u, v in texels of the
 // current texture, colour packed in the driver's layout. Arrays are lent for
 // the call only.
-#include "framework/3d/QVVertex.h"
+//
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp);
+// the Reserved slots have no caller and hold their places for the slots after them.
 #include "platform/QVTypes.h"
+#include "platform/QVVertex.h"
 
 class cIQVRenderTarget;
 

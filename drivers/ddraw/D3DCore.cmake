@@ -10,5 +10,7 @@ if(NOT TARGET drawplex_d3d_core)
         ${dir}/QVD3DStateCache.cpp
         ${dir}/QVD3DTexels.cpp
     )
-    target_link_libraries(drawplex_d3d_core PUBLIC quenvar_platform_core)
+    include(${CMAKE_SOURCE_DIR}/drivers/softcore/SoftCore.cmake)
+    target_link_libraries(drawplex_d3d_core PUBLIC quenvar_platform_core drivers_softcore)
+    corvane_include_paths(drawplex_d3d_core PUBLIC drivers/ddraw)
 endif()

@@ -1,8 +1,8 @@
 #pragma once
 // Colours and vertices in the form the Direct3D device takes them:
 // transformed-and-lit vertices with Direct3D colours.
-#include "framework/3d/QVVertex.h"
 #include "platform/QVTypes.h"
+#include "platform/QVVertex.h"
 
 // A transformed-and-lit vertex, laid out as the device reads it (the fields
 // of D3DTLVERTEX, in its order).

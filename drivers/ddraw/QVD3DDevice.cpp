@@ -2,13 +2,12 @@
 
 #include "drivers/ddraw/IQVD3DDevice.h"
 #include "drivers/ddraw/QVD3DDeviceChoice.h"
-#include "drivers/ddraw/QVD3DRasterizer.h"
-#include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/IQVApplication.h"
-#include "framework/app/QVParamException.h"
+#include "platform/IQVApplication.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 IDirect3DDevice3* gD3DDevice = nullptr;
 IDirect3DViewport3* gD3DViewport = nullptr;
@@ -47,6 +46,26 @@ static_assert(Same(kD3DTriangleFan, D3DPT_TRIANGLEFAN), "");
 static_assert(sizeof(sD3DTLVertex) == sizeof(D3DTLVERTEX), "");
 
 namespace {
+
+int CountBits(DWORD mask)
+{
+    int bits = 0;
+    for (; mask; mask &= mask - 1)
+        ++bits;
+    return bits;
+}
+
+int LowestSetBit(DWORD mask)
+{
+    if (!mask)
+        return -1;
+    int bit = 0;
+    while (!(mask & 1u)) {
+        mask >>= 1;
+        ++bit;
+    }
+    return bit;
+}
 
 // The rasterizer's view of the device: stage 0, transformed-and-lit vertices.
 class cQVDrawingDevice : public cIQVD3DDevice
@@ -100,18 +119,12 @@ HRESULT CALLBACK EnumTextureFormatsCallback(DDPIXELFORMAT* format, void*)
     return D3DENUMRET_OK;
 }
 
-void Check(HRESULT result, const char* message)
-{
-    if (FAILED(result))
-        throw cQVParamException(message, ResultCodeName(result));
-}
-
 void MakeViewport()
 {
-    Check(gDirect3D->CreateViewport(&gD3DViewport, nullptr), "MakeD3DDevice CreateViewport %s");
+    ThrowIfFailed(gDirect3D->CreateViewport(&gD3DViewport, nullptr), "MakeD3DDevice CreateViewport %s");
     gD3DDevice->AddViewport(gD3DViewport);
     gD3DDevice->SetCurrentViewport(gD3DViewport);
-    const DisplayRecord& display = *GetDisplayRecord();
+    const DisplayRecord& display = *GetDriverDisplayRecord();
     D3DVIEWPORT2 viewport = {};
     viewport.dwSize = sizeof viewport;
     viewport.dwX = 0;
@@ -124,19 +137,19 @@ void MakeViewport()
     viewport.dvClipHeight = static_cast<float>(display.height);
     viewport.dvMinZ = 0.0f;
     viewport.dvMaxZ = 1.0f;
-    Check(gD3DViewport->SetViewport2(&viewport), "MakeD3DDevice SetViewport %s");
+    ThrowIfFailed(gD3DViewport->SetViewport2(&viewport), "MakeD3DDevice SetViewport %s");
 }
 
 void SetInitialStates()
 {
-    Check(gD3DDevice->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE),
-          "MakeD3DDevice SetRenderState CULLMODE %s");
-    Check(gD3DDevice->SetRenderState(D3DRENDERSTATE_SHADEMODE, D3DSHADE_GOURAUD),
-          "MakeD3DDevice SetRenderState SHADEMODE %s");
-    Check(gD3DDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1),
-          "MakeD3DDevice SetTextureStageState COLOROP%s");
-    Check(gD3DDevice->SetRenderState(D3DRENDERSTATE_TEXTUREPERSPECTIVE, TRUE),
-          "MakeD3DDevice SetRenderState TEXTURE PERSPECTIVE %s");
+    ThrowIfFailed(gD3DDevice->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE),
+                  "MakeD3DDevice SetRenderState CULLMODE %s");
+    ThrowIfFailed(gD3DDevice->SetRenderState(D3DRENDERSTATE_SHADEMODE, D3DSHADE_GOURAUD),
+                  "MakeD3DDevice SetRenderState SHADEMODE %s");
+    ThrowIfFailed(gD3DDevice->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1),
+                  "MakeD3DDevice SetTextureStageState COLOROP%s");
+    ThrowIfFailed(gD3DDevice->SetRenderState(D3DRENDERSTATE_TEXTUREPERSPECTIVE, TRUE),
+                  "MakeD3DDevice SetRenderState TEXTURE PERSPECTIVE %s");
     gD3DDevice->SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTFG_LINEAR);
     gD3DDevice->SetTextureStageState(0, D3DTSS_MINFILTER, D3DTFN_LINEAR);
     gD3DDevice->SetRenderState(D3DRENDERSTATE_ZENABLE, TRUE);
@@ -144,26 +157,6 @@ void SetInitialStates()
 }
 
 } // namespace
-
-int CountBits(DWORD mask)
-{
-    int bits = 0;
-    for (; mask; mask &= mask - 1)
-        ++bits;
-    return bits;
-}
-
-int LowestSetBit(DWORD mask)
-{
-    if (!mask)
-        return -1;
-    int bit = 0;
-    while (!(mask & 1u)) {
-        mask >>= 1;
-        ++bit;
-    }
-    return bit;
-}
 
 void ChooseD3DDevice()
 {
@@ -196,14 +189,14 @@ bool FindZBufferFormat(DDPIXELFORMAT& format)
     return format.dwFlags == DDPF_ZBUFFER;
 }
 
-void MakeD3DDevice(cQVDirectDrawWindow* window)
+void MakeD3DDevice(IDirectDrawSurface4* backBuffer)
 {
-    if (!window || !gDirect3D)
+    if (!gDirect3D)
         return;
     ReleaseD3DDevice();
     IDirect3DDevice3* device = nullptr;
-    Check(gDirect3D->CreateDevice(sChosenDevice, window->GetBackBuffer(), &device, nullptr),
-          "MakeD3DDevice CreateDevice %s");
+    ThrowIfFailed(gDirect3D->CreateDevice(sChosenDevice, backBuffer, &device, nullptr),
+                  "MakeD3DDevice CreateDevice %s");
     gD3DDevice = device;
     sDeviceExisted = true;
     MakeViewport();
@@ -213,25 +206,15 @@ void MakeD3DDevice(cQVDirectDrawWindow* window)
 
 void ReleaseD3DDevice()
 {
-    AttachD3DRasterizer(nullptr);
-    if (gD3DViewport) {
-        if (gD3DDevice)
-            gD3DDevice->DeleteViewport(gD3DViewport);
-        gD3DViewport->Release();
-        gD3DViewport = nullptr;
-    }
-    if (gD3DDevice) {
-        gD3DDevice->Release();
-        gD3DDevice = nullptr;
-    }
+    if (gD3DViewport && gD3DDevice)
+        gD3DDevice->DeleteViewport(gD3DViewport);
+    ReleaseInterface(gD3DViewport);
+    ReleaseInterface(gD3DDevice);
 }
 
-void RestoreD3D(cQVDirectDrawWindow* window)
+bool HasD3DDeviceExisted()
 {
-    if (sDeviceExisted)
-        MakeD3DDevice(window);
-    RestoreD3DTextures();
-    AttachD3DRasterizer(GetD3DDevice());
+    return sDeviceExisted;
 }
 
 cIQVD3DDevice* GetD3DDevice()

@@ -1,11 +1,12 @@
 #pragma once
 // Which Direct3D device drawplex uses, and the device itself with its
 // viewport: chosen by the window set-ups that need 3-D, made on the back
-// buffer, released before every new set-up and made again after it.
+// buffer, released before every new set-up and made again after it. The
+// device knows neither the window nor the rasterizer: the window sequences
+// them.
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 
 class cIQVD3DDevice;
-class cQVDirectDrawWindow;
 
 extern IDirect3DDevice3* gD3DDevice;
 extern IDirect3DViewport3* gD3DViewport;
@@ -30,19 +31,15 @@ bool IsHardwareD3DDeviceChosen();
 // buffer; false when there is none (or no Direct3D, or no device chosen).
 bool FindZBufferFormat(DDPIXELFORMAT& format);
 
-// Makes the device and its viewport on the window's back buffer; throws
-// cQVParamException naming the step that failed.
-void MakeD3DDevice(cQVDirectDrawWindow* window);
-// Releases the device and its viewport; the driver remembers that one
-// existed, so that RestoreD3D makes it again.
+// Makes the device and its viewport on the back buffer, releasing any
+// before; nothing without Direct3D. Throws cQVParamException naming the step
+// that failed.
+void MakeD3DDevice(IDirectDrawSurface4* backBuffer);
+// Releases the device and its viewport.
 void ReleaseD3DDevice();
-// After a new set-up: a new device when one has existed before; then every
-// texture shows its copy in memory again and the rasterizer gives its stored
-// states to the device.
-void RestoreD3D(cQVDirectDrawWindow* window);
+// Whether a device has been made since start-up, so that a new set-up makes
+// it again.
+bool HasD3DDeviceExisted();
 
 // The device as the rasterizer draws on it, or null while there is none.
 cIQVD3DDevice* GetD3DDevice();
-
-int CountBits(DWORD mask);
-int LowestSetBit(DWORD mask);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "framework/app/IQVApplication.h"
+#include "platform/IQVApplication.h"
 
 namespace {
 

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "drivers/ddraw/IQVBackBufferTarget.h"
 #include "drivers/ddraw/QVD3DDevice.h"
-#include "drivers/ddraw/QVDirectDrawWindow.h"
+#include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "drivers/ddraw/QVSurfaceLock.h"
 #include "platform/IQVDataStream.h"
 #include "platform/IQVPlatformFactory.h"
+#include "platform/IQVRenderTarget.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVMemorySurface.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 namespace {
 
@@ -85,17 +89,13 @@ void cQVD3DRasterizer::D3DTexture::CreateSurface(const char* failure)
     }
     IDirectDrawSurface4* surface = nullptr;
     const HRESULT result = gDirectDraw->CreateSurface(&desc, &surface, nullptr);
-    if (FAILED(result))
-        throw cQVParamException(failure, ResultCodeName(result));
+    ThrowIfFailed(result, failure);
     m_surface = surface;
 }
 
 void cQVD3DRasterizer::D3DTexture::QueryTexture(const char* failure)
 {
-    if (m_texture) {
-        m_texture->Release();
-        m_texture = nullptr;
-    }
+    ReleaseInterface(m_texture);
     void* texture = nullptr;
     if (FAILED(m_surface->QueryInterface(IID_IDirect3DTexture2, &texture))) {
         ReleaseSurface();
@@ -106,14 +106,8 @@ void cQVD3DRasterizer::D3DTexture::QueryTexture(const char* failure)
 
 void cQVD3DRasterizer::D3DTexture::ReleaseSurface()
 {
-    if (m_texture) {
-        m_texture->Release();
-        m_texture = nullptr;
-    }
-    if (m_surface) {
-        m_surface->Release();
-        m_surface = nullptr;
-    }
+    ReleaseInterface(m_texture);
+    ReleaseInterface(m_surface);
 }
 
 void* cQVD3DRasterizer::D3DTexture::Lock()
@@ -226,7 +220,7 @@ cQVD3DRasterizer::cQVD3DRasterizer()
 
 cQVD3DRasterizer::~cQVD3DRasterizer()
 {
-    ReleaseD3DDevice();
+    ReleaseD3DRasterizerDevice();
     // Textures must go before their rasterizer; whatever is left goes with it.
     for (D3DTexture* texture : sTextures)
         delete texture;
@@ -237,7 +231,10 @@ cQVD3DRasterizer::~cQVD3DRasterizer()
 
 void cQVD3DRasterizer::SetRenderTarget(cIQVRenderTarget* target)
 {
-    MakeD3DDevice(dynamic_cast<cQVDirectDrawWindow*>(target));
+    if (cIQVBackBufferTarget* drawn = dynamic_cast<cIQVBackBufferTarget*>(target)) {
+        AttachD3DRasterizer(nullptr);
+        MakeD3DDevice(drawn->GetBackBuffer());
+    }
     UseDevice(GetD3DDevice());
     SetBlendMode(kSourceTexture, kSourceVertex, kSourceConstant, kBlendModulate);
 }
@@ -293,4 +290,10 @@ void AttachD3DRasterizer(cIQVD3DDevice* device)
 {
     if (sRasterizer)
         sRasterizer->UseDevice(device);
+}
+
+void ReleaseD3DRasterizerDevice()
+{
+    AttachD3DRasterizer(nullptr);
+    ReleaseD3DDevice();
 }

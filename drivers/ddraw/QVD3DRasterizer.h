@@ -73,6 +73,8 @@ public:
 
 // Every live texture shows its copy in memory again (after a set-up).
 void RestoreD3DTextures();
+// The rasterizer lets go of the device, and the device goes.
+void ReleaseD3DRasterizerDevice();
 
 // The driver's Direct3D rasterizer, when it exists, draws on device from now
 // on (null: on none) and gives it its stored states.

@@ -2,7 +2,7 @@
 
 #include "drivers/ddraw/QVD3DBlendTable.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 
 namespace {
 

@@ -22,7 +22,6 @@ public:
 
     // Calls go to device from now on (null: none); what the device holds is unknown.
     void SetDevice(cIQVD3DDevice* device);
-    cIQVD3DDevice* GetDevice() const { return m_device; }
     bool IsBound(void* texture) const { return m_textureKnown && m_texture == texture; }
 
     int SetRenderState(int state, u32 value) override;

@@ -1,9 +1,11 @@
 #include "drivers/ddraw/QVDirectDrawBuffer.h"
 
-#include "drivers/ddraw/QVDirectDrawWindow.h"
+#include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "drivers/ddraw/QVSurfaceLock.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 namespace {
 
@@ -23,8 +25,7 @@ cQVDirectDrawBuffer::~cQVDirectDrawBuffer()
 {
     if (m_lockCount > 0)
         UnlockSurface(m_surface);
-    if (m_surface)
-        m_surface->Release();
+    ReleaseInterface(m_surface);
 }
 
 // The transparent pixel value is always 0: the program keys on black.
@@ -68,10 +69,7 @@ void cQVDirectDrawBuffer::SetDimensions(int width, int height, bool keyed)
         UnlockSurface(m_surface);
     m_lockCount = 0;
     m_lockedPixels = nullptr;
-    if (m_surface) {
-        m_surface->Release();
-        m_surface = nullptr;
-    }
+    ReleaseInterface(m_surface);
     cQVGraphicSurface::SetDimensions(width, height, keyed);
     CreateSurface("SetDimensions: %s");
 }
@@ -91,8 +89,7 @@ void* cQVDirectDrawBuffer::LockSprite()
         return nullptr;
     DDSURFACEDESC2 locked;
     const HRESULT result = LockWhole(locked);
-    if (FAILED(result))
-        throw cQVParamException("Sprite restore lock %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Sprite restore lock %s");
     m_lockedPixels = locked.lpSurface;
     m_lockCount = 1;
     return m_lockedPixels;
@@ -111,16 +108,13 @@ void cQVDirectDrawBuffer::RestoreSprite()
     if (!m_surface)
         return;
     if (m_surface->Restore() == DDERR_WRONGMODE) {
-        m_surface->Release();
-        m_surface = nullptr;
+        ReleaseInterface(m_surface);
         CreateSurface("Sprite restore create %s");
     }
     DDSURFACEDESC2 locked;
     HRESULT result = LockRetrying(m_surface, locked, DDLOCK_WAIT, [] {});
-    if (FAILED(result))
-        throw cQVParamException("Sprite restore lock %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Sprite restore lock %s");
     result = UnlockSurface(m_surface);
-    if (FAILED(result))
-        throw cQVParamException("Sprite restore unlock %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Sprite restore unlock %s");
     m_surface->SetPalette(gPalette);
 }

@@ -1,14 +1,19 @@
+// The window's display set-up, windowed and full screen: its surfaces, Z
+// buffer, clipper and palette, the centred window, the rasterizer, and the
+// closing that lets go of them.
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 
 #include "drivers/ddraw/QVD3DDevice.h"
 #include "drivers/ddraw/QVD3DRasterizer.h"
+#include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "drivers/ddraw/QVSoftwareRasterizer.h"
-#include "framework/app/IQVApplication.h"
-#include "framework/app/QVParamException.h"
+#include "platform/IQVApplication.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVDriverWin32.h"
+#include "platform/win32/QVReleaseInterface.h"
 #include "platform/win32/QVSoundDevice.h"
 #include "platform/win32/QVWindowClass.h"
 #include "platform/win32/QVWindowProc.h"
@@ -19,22 +24,9 @@ const DWORD kProvisionalStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRA
 const DWORD kWindowedStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_MINIMIZEBOX;
 const DWORD kFullScreenStyle = WS_POPUP | WS_VISIBLE;
 
-// The sound device had been made before the window closed, so the next
-// set-up makes it again for the new window.
-bool sSoundDeviceExisted = false;
-
-template <class tInterface>
-void ReleaseInterface(tInterface*& object)
-{
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
-
 const DisplayRecord& Display()
 {
-    return *GetDisplayRecord();
+    return *GetDriverDisplayRecord();
 }
 
 bool IsVideoMemoryMissing(HRESULT result)
@@ -61,40 +53,13 @@ LRESULT CALLBACK DirectDrawWindowProc(HWND handle, UINT message, WPARAM wParam, 
     return PlatformWindowProc(handle, message, wParam, lParam);
 }
 
-// Every live sound lets go of its buffer before the device goes, and the
-// device is made again for the new window.
-void RebindDirectSound()
-{
-    if (!sSoundDeviceExisted)
-        return;
-    ReleaseAllSoundBuffers();
-    OpenSoundDevice();
-}
-
-void RestoreSurface(IDirectDrawSurface4* surface)
-{
-    if (surface)
-        surface->Restore();
-}
-
 } // namespace
-
-HRESULT LockSurface(IDirectDrawSurface4* surface, RECT* area, DDSURFACEDESC2* description, DWORD flags)
-{
-    return surface->Lock(area, description, flags, nullptr);
-}
-
-HRESULT UnlockSurface(IDirectDrawSurface4* surface)
-{
-    return surface->Unlock(nullptr);
-}
 
 cQVDirectDrawWindow::cQVDirectDrawWindow()
 {
     m_directDraw = gDirectDraw;
     cQVDirectDrawWindow::RegisterWindowClass();
-    if (FAILED(m_directDraw->CreateClipper(0, &m_clipper, nullptr)))
-        throw cQVParamException("Could not create clipper object");
+    ThrowIfFailed(m_directDraw->CreateClipper(0, &m_clipper, nullptr), "Could not create clipper object");
     m_directDraw->AddRef();
 }
 
@@ -136,7 +101,7 @@ void cQVDirectDrawWindow::Create(bool windowed)
     ApplyWindowMode(windowed ? 1 : 0);
     m_clipper->SetHWnd(0, GetWindowHandle());
     gWindowHandle = GetWindowHandle();
-    RebindDirectSound();
+    RebindSoundDevice();
 }
 
 void cQVDirectDrawWindow::ApplyWindowMode(int mode)
@@ -151,8 +116,8 @@ void cQVDirectDrawWindow::ApplyWindowMode(int mode)
 void cQVDirectDrawWindow::SetMouseCooperation()
 {
     gMouse->Unacquire();
-    if (FAILED(gMouse->SetCooperativeLevel(GetWindowHandle(), DISCL_NONEXCLUSIVE | DISCL_FOREGROUND)))
-        throw cQVParamException("Failed to set mouse cooperative level");
+    ThrowIfFailed(gMouse->SetCooperativeLevel(GetWindowHandle(), DISCL_NONEXCLUSIVE | DISCL_FOREGROUND),
+                  "Failed to set mouse cooperative level");
     gMouse->Acquire();
 }
 
@@ -164,34 +129,31 @@ bool cQVDirectDrawWindow::NeedsDepthBuffer() const
 void cQVDirectDrawWindow::SetUpWindowed()
 {
     m_windowed = 1;
-    ReleaseD3DDevice();
+    ReleaseD3DRasterizerDevice();
     ReleaseDisplaySurfaces();
-    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL)))
-        throw cQVParamException("Failed to set cooperative level");
-    if (FAILED(m_directDraw->RestoreDisplayMode()))
-        throw cQVParamException("Failed to restore display mode");
+    ThrowIfFailed(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL),
+                  "Failed to set cooperative level");
+    ThrowIfFailed(m_directDraw->RestoreDisplayMode(), "Failed to restore display mode");
     Destroy();
     MakeScreenWindow(kWindowedStyle);
     // Coming back from full screen, DirectDraw still holds the full-screen
     // window that Destroy has just closed, and its blits to the primary then
     // fail (DDERR_INVALIDRECT): hand it the new window.
-    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL)))
-        throw cQVParamException("Failed to set cooperative level");
+    ThrowIfFailed(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_NORMAL),
+                  "Failed to set cooperative level");
     SetMouseCooperation();
     CreateWindowedSurfaces();
     if (NeedsDepthBuffer())
         CreateDepthBuffer();
     HRESULT result = m_clipper->SetHWnd(0, GetWindowHandle());
-    if (FAILED(result))
-        throw cQVParamException("Could not set clipper window: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Could not set clipper window: %s");
     result = m_primary->SetClipper(m_clipper);
-    if (FAILED(result))
-        throw cQVParamException("Could not attach clipper object: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Could not attach clipper object: %s");
     CentreClientArea();
     ClearDisplaySurfaces();
     AttachPalette();
-    RebindDirectSound();
-    RestoreD3D(this);
+    RebindSoundDevice();
+    RestoreD3D();
     FinishSetUp();
 }
 
@@ -202,8 +164,7 @@ void cQVDirectDrawWindow::CreateWindowedSurfaces()
     description.dwFlags = DDSD_CAPS;
     description.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
     HRESULT result = m_directDraw->CreateSurface(&description, &m_primary, nullptr);
-    if (FAILED(result))
-        throw cQVParamException("Failed to create primary surface: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Failed to create primary surface: %s");
     ChooseOffscreenPixelFormat(m_primary);
 
     description = DDSURFACEDESC2();
@@ -220,21 +181,20 @@ void cQVDirectDrawWindow::CreateWindowedSurfaces()
         description.ddsCaps.dwCaps = (description.ddsCaps.dwCaps & ~DDSCAPS_VIDEOMEMORY) | DDSCAPS_SYSTEMMEMORY;
         result = m_directDraw->CreateSurface(&description, &m_backBuffer, nullptr);
     }
-    if (FAILED(result))
-        throw cQVParamException("Failed to create flipping surface: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Failed to create flipping surface: %s");
 }
 
 void cQVDirectDrawWindow::SetUpFullScreen()
 {
-    ReleaseD3DDevice();
+    ReleaseD3DRasterizerDevice();
     m_windowed = 0;
     ReleaseDisplaySurfaces();
     Destroy();
     MoveWindow(MakeScreenWindow(kFullScreenStyle), 0, 0, Display().width, Display().height, TRUE);
-    if (FAILED(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN)))
-        throw cQVParamException("Failed to set cooperative level");
-    if (FAILED(m_directDraw->SetDisplayMode(Display().width, Display().height, GetBitsPerPixel(), 0, 0)))
-        throw cQVParamException("Failed to set display mode");
+    ThrowIfFailed(m_directDraw->SetCooperativeLevel(GetWindowHandle(), DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN),
+                  "Failed to set cooperative level");
+    ThrowIfFailed(m_directDraw->SetDisplayMode(Display().width, Display().height, GetBitsPerPixel(), 0, 0),
+                  "Failed to set display mode");
     ClearOffscreenPixelFormat();
     SetMouseCooperation();
     CreateFlippingChain();
@@ -243,8 +203,8 @@ void cQVDirectDrawWindow::SetUpFullScreen()
     m_clipper->SetHWnd(0, GetWindowHandle());
     ClearDisplaySurfaces();
     AttachPalette();
-    RestoreD3D(this);
-    RebindDirectSound();
+    RestoreD3D();
+    RebindSoundDevice();
     FinishSetUp();
 }
 
@@ -256,12 +216,10 @@ void cQVDirectDrawWindow::CreateFlippingChain()
     description.dwBackBufferCount = 1;
     description.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX |
                                  (NeedsDepthBuffer() ? DDSCAPS_3DDEVICE : 0);
-    if (FAILED(m_directDraw->CreateSurface(&description, &m_primary, nullptr)))
-        throw cQVParamException("Failed to create primary surface");
+    ThrowIfFailed(m_directDraw->CreateSurface(&description, &m_primary, nullptr), "Failed to create primary surface");
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
-    if (FAILED(m_primary->GetAttachedSurface(&caps, &m_backBuffer)))
-        throw cQVParamException("Failed to create back buffer");
+    ThrowIfFailed(m_primary->GetAttachedSurface(&caps, &m_backBuffer), "Failed to create back buffer");
 }
 
 void cQVDirectDrawWindow::CreateDepthBuffer()
@@ -280,8 +238,7 @@ void cQVDirectDrawWindow::CreateDepthBuffer()
         DDSCAPS_ZBUFFER | (IsHardwareD3DDeviceChosen() ? DDSCAPS_VIDEOMEMORY : DDSCAPS_SYSTEMMEMORY);
     IDirectDrawSurface4* depth = nullptr;
     HRESULT result = m_directDraw->CreateSurface(&description, &depth, nullptr);
-    if (FAILED(result))
-        throw cQVParamException("Failed to create Z buffer: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Failed to create Z buffer: %s");
     result = m_backBuffer->AddAttachedSurface(depth);
     if (FAILED(result)) {
         depth->Release();
@@ -328,6 +285,16 @@ void cQVDirectDrawWindow::FinishSetUp()
     CreateRasterizer();
 }
 
+void cQVDirectDrawWindow::RestoreD3D()
+{
+    if (HasD3DDeviceExisted()) {
+        AttachD3DRasterizer(nullptr);
+        MakeD3DDevice(m_backBuffer);
+    }
+    RestoreD3DTextures();
+    AttachD3DRasterizer(GetD3DDevice());
+}
+
 // The rasterizer made at the first set-up survives every later switch.
 void cQVDirectDrawWindow::CreateRasterizer()
 {
@@ -352,11 +319,7 @@ void cQVDirectDrawWindow::CreateRasterizer()
 
 void cQVDirectDrawWindow::Destroy()
 {
-    if (gSoundDevice) {
-        sSoundDeviceExisted = true;
-        ReleaseAllSoundBuffers();
-        CloseSoundDevice();
-    }
+    SuspendSoundDevice();
     // DirectDraw must not be left drawing on a closed window: Wine's Direct3D
     // loses its OpenGL context with it, and the next set-up, or the release
     // of the device and the DirectDraw object, then corrupts its memory. The
@@ -364,77 +327,4 @@ void cQVDirectDrawWindow::Destroy()
     if (GetWindowHandle())
         m_directDraw->SetCooperativeLevel(GetDesktopWindow(), DDSCL_NORMAL);
     cIQVWindowsWindow::Destroy();
-}
-
-void cQVDirectDrawWindow::Refresh()
-{
-    DrawCursor();
-    if (m_windowed)
-        PresentBlit();
-    else
-        PresentFlip();
-}
-
-void cQVDirectDrawWindow::RestoreDisplaySurfaces()
-{
-    RestoreSurface(m_primary);
-    RestoreSurface(m_backBuffer);
-    RestoreSurface(m_depthBuffer);
-}
-
-void cQVDirectDrawWindow::PresentFlip()
-{
-    HRESULT result = m_primary->Flip(nullptr, DDFLIP_WAIT);
-    if (SUCCEEDED(result))
-        return;
-    RestoreDisplaySurfaces();
-    result = m_primary->Flip(nullptr, DDFLIP_WAIT);
-    if (FAILED(result)) {
-        DriverTrace("Refresh(flip) - %s", ResultCodeName(result));
-        throw cQVParamException("Refresh(flip): %s", ResultCodeName(result));
-    }
-}
-
-// The back buffer fills the client area, wherever the window's frame puts it.
-void cQVDirectDrawWindow::PresentBlit()
-{
-    const POINT origin = ClientOrigin();
-    RECT destination = {origin.x, origin.y, origin.x + Display().width, origin.y + Display().height};
-    RECT source = {0, 0, Display().width, Display().height};
-    DDBLTFX effects = {};
-    effects.dwSize = sizeof effects;
-    effects.dwROP = SRCCOPY;
-    const HRESULT result = m_primary->Blt(&destination, m_backBuffer, &source, DDBLT_ROP | DDBLT_WAIT, &effects);
-    if (FAILED(result)) {
-        DriverTrace("Refresh(blt) - %s", ResultCodeName(result));
-        throw cQVParamException("Refresh(blit): %s", ResultCodeName(result));
-    }
-}
-
-POINT cQVDirectDrawWindow::ClientOrigin() const
-{
-    POINT origin = {0, 0};
-    ClientToScreen(GetWindowHandle(), &origin);
-    return origin;
-}
-
-void* cQVDirectDrawWindow::Lock()
-{
-    if (!m_backBuffer)
-        return nullptr;
-    DDSURFACEDESC2 description;
-    const HRESULT result = LockRetrying(m_backBuffer, description, DDLOCK_WAIT, [this] {
-        RestoreSurface(m_primary);
-        RestoreSurface(m_backBuffer);
-    });
-    if (FAILED(result))
-        throw cQVParamException("Render target restore lock %s", ResultCodeName(result));
-    m_lockedPitch = description.lPitch;
-    return description.lpSurface;
-}
-
-void cQVDirectDrawWindow::Unlock()
-{
-    if (m_backBuffer)
-        UnlockSurface(m_backBuffer);
 }

@@ -4,12 +4,16 @@
 // chain of two buffers; Alt+Enter switches between the two. It owns the
 // display surfaces, the Z buffer and the clipper, makes the rasterizer that
 // draws into its back buffer, and lends the back buffer to the software
-// rasterizer as a render target.
+// rasterizer as a render target. It sequences the Direct3D device and the
+// rasterizer around every set-up.
+#include "drivers/ddraw/IQVBackBufferTarget.h"
 #include "drivers/ddraw/IQVPitchedRenderTarget.h"
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 #include "drivers/ddraw/QVWindowsWindow.h"
 
-class cQVDirectDrawWindow final : public cIQVWindowsWindow, public cIQVPitchedRenderTarget
+class cQVDirectDrawWindow final : public cIQVWindowsWindow,
+                                  public cIQVPitchedRenderTarget,
+                                  public cIQVBackBufferTarget
 {
 public:
     cQVDirectDrawWindow();
@@ -43,11 +47,16 @@ public:
     // Mode 1 sets up the picture in a window, any other value full screen.
     void ApplyWindowMode(int mode);
 
-    IDirectDrawSurface4* GetBackBuffer() const { return m_backBuffer; }
+    // The Direct3D device is made on it.
+    IDirectDrawSurface4* GetBackBuffer() const override { return m_backBuffer; }
     bool IsWindowed() const { return m_windowed != 0; }
 
 private:
     void ReleaseDisplaySurfaces();
+    // After a new set-up: a new device when one has existed before; then
+    // every texture shows its copy in memory again and the rasterizer gives
+    // its stored states to the device.
+    void RestoreD3D();
     void SetUpWindowed();
     void SetUpFullScreen();
     HWND MakeScreenWindow(DWORD style);
@@ -84,33 +93,3 @@ private:
     // Row pitch of the back buffer's current lock.
     int m_lockedPitch = 0;
 };
-
-// The whole surface's Lock with the caller's description and flags, and its
-// Unlock; DirectDraw's results.
-HRESULT LockSurface(IDirectDrawSurface4* surface, RECT* area, DDSURFACEDESC2* description, DWORD flags);
-HRESULT UnlockSurface(IDirectDrawSurface4* surface);
-
-// Locks the whole surface; a lost surface is restored once with restore()
-// and locked again, a busy one is tried a few times more. Returns the last
-// result.
-template <class tRestore>
-HRESULT LockRetrying(IDirectDrawSurface4* surface, DDSURFACEDESC2& description, DWORD flags, tRestore restore)
-{
-    enum { kBusyTries = 8 };
-    bool restored = false;
-    HRESULT result = DD_OK;
-    for (int busy = 0; busy <= kBusyTries;) {
-        description = DDSURFACEDESC2();
-        description.dwSize = sizeof description;
-        result = LockSurface(surface, nullptr, &description, flags);
-        if (result == DDERR_SURFACELOST && !restored) {
-            restored = true;
-            restore();
-        } else if (result == DDERR_SURFACEBUSY || result == DDERR_WASSTILLDRAWING) {
-            ++busy;
-        } else {
-            break;
-        }
-    }
-    return result;
-}

@@ -3,6 +3,7 @@
 // of these operations throws; a failure draws nothing or is traced.
 #include "drivers/ddraw/QVDirectDrawBuffer.h"
 #include "drivers/ddraw/QVDirectDrawWindow.h"
+#include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
@@ -20,7 +21,7 @@ COLORREF GdiColour(const u32* colour)
 
 const DisplayRecord& Display()
 {
-    return *GetDisplayRecord();
+    return *GetDriverDisplayRecord();
 }
 
 RECT MakeRect(const int* rect)

@@ -2,15 +2,17 @@
 // every driver shares: result-code names, DirectDraw, Direct3D with its
 // device lists, the grey palette and the driver's creators.
 #include "drivers/ddraw/QVD3DDevice.h"
+#include "drivers/ddraw/QVD3DRasterizer.h"
 #include "drivers/ddraw/QVDirectDrawBuffer.h"
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVMSWinFont.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVDriverWin32.h"
 #include "platform/win32/QVPlatformFactory.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 IDirectDraw4* gDirectDraw = nullptr;
 IDirect3D3* gDirect3D = nullptr;
@@ -24,15 +26,6 @@ enum { kPaletteEntries = 256 };
 
 // The first interface DirectDraw gave; released at shutdown with the rest.
 IDirectDraw* sFirstDirectDraw = nullptr;
-
-template <class tInterface>
-void ReleaseInterface(tInterface*& object)
-{
-    if (object) {
-        object->Release();
-        object = nullptr;
-    }
-}
 
 D3DDeviceInfo MakeDeviceInfo(const GUID& identifier, const D3DDEVICEDESC& hardware, const D3DDEVICEDESC& software,
                              const char* name, const char* description)
@@ -61,10 +54,9 @@ HRESULT CALLBACK EnumDevicesCallback(GUID* identifier, char* description, char* 
 
 void CreateDirectDraw()
 {
-    if (FAILED(DirectDrawCreate(nullptr, &sFirstDirectDraw, nullptr)))
-        throw cQVParamException("Failed to create Direct Draw object");
-    if (FAILED(sFirstDirectDraw->QueryInterface(IID_IDirectDraw4, reinterpret_cast<void**>(&gDirectDraw))))
-        throw cQVParamException("Failed to create Direct Draw2 object");
+    ThrowIfFailed(DirectDrawCreate(nullptr, &sFirstDirectDraw, nullptr), "Failed to create Direct Draw object");
+    ThrowIfFailed(sFirstDirectDraw->QueryInterface(IID_IDirectDraw4, reinterpret_cast<void**>(&gDirectDraw)),
+                  "Failed to create Direct Draw2 object");
 }
 
 // Without Direct3D only the software rasterizer can run; that is not a
@@ -87,11 +79,10 @@ void CreateGreyPalette()
         entries[i].peBlue = static_cast<BYTE>(i);
         entries[i].peFlags = 0;
     }
-    if (FAILED(gDirectDraw->SetCooperativeLevel(GetDesktopWindow(), DDSCL_NORMAL)))
-        throw cQVParamException("Failed to set cooperative level");
+    ThrowIfFailed(gDirectDraw->SetCooperativeLevel(GetDesktopWindow(), DDSCL_NORMAL),
+                  "Failed to set cooperative level");
     const HRESULT result = gDirectDraw->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &gPalette, nullptr);
-    if (FAILED(result))
-        throw cQVParamException("Platform CreatePalette: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Platform CreatePalette: %s");
 }
 
 } // namespace
@@ -123,7 +114,7 @@ void InitializeDriver(cQVPlatformFactory& factory)
 void ShutdownDriver()
 {
     ReleaseInterface(gPalette);
-    ReleaseD3DDevice();
+    ReleaseD3DRasterizerDevice();
     ReleaseInterface(gDirect3D);
     ReleaseInterface(gDirectDraw);
     ReleaseInterface(sFirstDirectDraw);

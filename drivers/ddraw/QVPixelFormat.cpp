@@ -1,8 +1,8 @@
-// How drawplex learns the display's pixel layout, and the format its own
-// offscreen surfaces are made in.
+#include "drivers/ddraw/QVPixelFormat.h"
+
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 
 namespace {
@@ -84,14 +84,12 @@ void DiscoverPixelFormat()
     ApplyOffscreenPixelFormat(description);
     IDirectDrawSurface4* probe = nullptr;
     HRESULT result = gDirectDraw->CreateSurface(&description, &probe, nullptr);
-    if (FAILED(result))
-        throw cQVParamException("Platform CreateSurface: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Platform CreateSurface: %s");
     DDPIXELFORMAT format = {};
     format.dwSize = sizeof format;
     result = probe->GetPixelFormat(&format);
     probe->Release();
-    if (FAILED(result))
-        throw cQVParamException("Platform GetPixelFormat: %s", ResultCodeName(result));
+    ThrowIfFailed(result, "Platform GetPixelFormat: %s");
     if (format.dwRGBBitCount <= 8)
         return;
     SetPixelMasks(format.dwRBitMask, format.dwGBitMask, format.dwBBitMask);

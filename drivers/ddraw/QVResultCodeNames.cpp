@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "platform/QVParamException.h"
+
 namespace {
 
 struct sResultName
@@ -206,4 +208,10 @@ const char* ResultCodeName(long code)
     const std::map<long, std::string>& names = Names();
     const auto found = names.find(static_cast<long>(static_cast<int>(code)));
     return found == names.end() ? nullptr : found->second.c_str();
+}
+
+void ThrowIfFailed(long result, const char* format)
+{
+    if (result < 0)
+        throw cQVParamException(format, ResultCodeName(result));
 }

@@ -11,7 +11,7 @@
 #include "drivers/softcore/QVLinearRange.h"
 #include "drivers/softcore/QVPixelBuffer.h"
 #include "drivers/softcore/QVTexelRows.h"
-#include "framework/3d/QVVertex.h"
+#include "platform/QVVertex.h"
 
 template <class tPixel>
 class cQVScanConverterT
@@ -26,7 +26,6 @@ public:
 
     void SetTarget(const tTarget& target) { m_target = target; }
     void ClearTarget() { m_target = tTarget(); }
-    bool HasTarget() const { return m_target.IsSet(); }
     void SetTexture(const tTexture& texture) { m_texture = texture; }
     void ClearTexture() { m_texture = tTexture(); }
 

@@ -128,7 +128,7 @@ void cQVSoftwareRasterizerT<tPixel>::LockTarget()
     if (!pixels)
         return;
     m_targetLocked = true;
-    const DisplayRecord& display = *GetDisplayRecord();
+    const DisplayRecord& display = *GetDriverDisplayRecord();
     sQVPixelBufferT<tPixel> buffer;
     buffer.pixels = static_cast<tPixel*>(pixels);
     cIQVPitchedRenderTarget* pitched = dynamic_cast<cIQVPitchedRenderTarget*>(m_target);

@@ -1,7 +1,7 @@
 #include "drivers/ddraw/QVWindowsWindow.h"
 
 #include "drivers/ddraw/QVMSWinFont.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVKeyMap.h"
 #include "platform/win32/QVDriverWin32.h"
 #include "platform/win32/QVInputPoll.h"

@@ -13,6 +13,7 @@ if(NOT TARGET fxplex_core)
         ${dir}/QVGlideWindow.cpp
     )
     target_link_libraries(fxplex_core PUBLIC quenvar_platform_core)
+    corvane_include_paths(fxplex_core PUBLIC drivers/glide)
     if(WIN32)
         target_link_libraries(fxplex_core PUBLIC glide2x)
     else()

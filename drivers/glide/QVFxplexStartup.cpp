@@ -4,7 +4,7 @@
 #include "drivers/glide/QVGlideBuffer.h"
 #include "drivers/glide/QVGlideStartup.h"
 #include "drivers/glide/QVGlideWindowWin32.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVKeyMap.h"
 #include "platform/win32/QVDriverWin32.h"
@@ -44,7 +44,7 @@ void CreateGlideWindow()
 void InitializeDriver(cQVPlatformFactory& factory)
 {
     FindGlideBoard();
-    const int resolution = ChooseGlideResolution(GetDisplayRecord()->width);
+    const int resolution = ChooseGlideResolution(GetDriverDisplayRecord()->width);
     CreateGlideWindow();
     OpenGlide(reinterpret_cast<std::uintptr_t>(gGlideWindow), resolution);
     if (!factory.HasSurfaceCreator())

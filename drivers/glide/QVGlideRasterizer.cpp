@@ -213,7 +213,7 @@ void cQVGlideRasterizer::DrawLine(const cQVVertex* v)
     grAlphaBlendFunction(GR_BLEND_ONE, GR_BLEND_ZERO, GR_BLEND_ONE, GR_BLEND_ZERO);
     guColorCombineFunction(GR_COLORCOMBINE_CCRGB);
     grConstantColorValue(v[0].colour);
-    const DisplayRecord& display = *GetDisplayRecord();
+    const DisplayRecord& display = *GetDriverDisplayRecord();
     if (ClipLine(ends[0].x, ends[0].y, ends[1].x, ends[1].y, static_cast<float>(display.width),
                  static_cast<float>(display.height)))
         grDrawLine(&ends[0], &ends[1]);

@@ -1,7 +1,7 @@
 #include "drivers/glide/QVGlideStartup.h"
 
 #include "drivers/glide2x/glide2x.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 
 int ChooseGlideResolution(int requestedWidth)

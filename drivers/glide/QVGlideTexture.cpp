@@ -1,7 +1,7 @@
 #include "drivers/glide/QVGlideTexture.h"
 
 #include "drivers/glide/QVGlideTextureMemory.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 
 sGlideTextureLayout ChooseGlideTextureLayout(int width, int height)
 {

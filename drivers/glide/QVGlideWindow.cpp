@@ -32,12 +32,12 @@ GrVertex FlatVertex(float x, float y)
 
 int DisplayWidth()
 {
-    return GetDisplayRecord()->width;
+    return GetDriverDisplayRecord()->width;
 }
 
 int DisplayHeight()
 {
-    return GetDisplayRecord()->height;
+    return GetDriverDisplayRecord()->height;
 }
 
 void WaitForOneSwap()

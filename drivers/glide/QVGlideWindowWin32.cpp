@@ -3,8 +3,8 @@
 #include <float.h>
 
 #include "drivers/glide2x/glide2x.h"
-#include "framework/app/IQVApplication.h"
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVApplication.h"
+#include "platform/IQVCommandInterpreter.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVInputPoll.h"
@@ -69,7 +69,7 @@ LRESULT HandleGlideMessage(cQVPlatformWindow& window, HWND handle, UINT message,
     }
     case WM_MOUSEMOVE: {
         int mx, my;
-        frame.Follow(x, y, GetDisplayRecord()->width, GetDisplayRecord()->height, mx, my);
+        frame.Follow(x, y, GetDriverDisplayRecord()->width, GetDriverDisplayRecord()->height, mx, my);
         window.SetMousePosition(mx, my);
         if (interpreter)
             interpreter->OnMouseMove(mx, my, 0, 0, 0, modifiers + 2);

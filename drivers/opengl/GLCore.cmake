@@ -15,4 +15,5 @@ if(NOT TARGET glowplex_gl_core)
         ${dir}/QVOpenGLWindow.cpp
     )
     target_link_libraries(glowplex_gl_core PUBLIC quenvar_platform_core)
+    corvane_include_paths(glowplex_gl_core PUBLIC drivers/opengl)
 endif()

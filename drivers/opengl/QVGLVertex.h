@@ -1,6 +1,6 @@
 #pragma once
 // What a framework vertex becomes in OpenGL immediate mode.
-#include "framework/3d/QVVertex.h"
+#include "platform/QVVertex.h"
 
 // Homogeneous: after OpenGL divides by w the point lies at (x, y) of the
 // pixel projection with depth z, and texture coordinates are interpolated

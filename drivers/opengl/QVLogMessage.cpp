@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "framework/app/IQVApplication.h"
+#include "platform/IQVApplication.h"
 #include "platform/core/QVDriverState.h"
 
 void LogMessageV(const char* format, va_list args)

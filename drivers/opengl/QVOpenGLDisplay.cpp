@@ -4,7 +4,7 @@
 
 void SetOpenGLDisplayFormat()
 {
-    DisplayRecord& record = *GetDisplayRecord();
+    DisplayRecord& record = *GetDriverDisplayRecord();
     record.pitch = record.width * 4;
     record.centreX = record.width / 2;
     record.centreY = record.height / 2;

@@ -10,7 +10,7 @@ namespace {
 
 const DisplayRecord& Display()
 {
-    return *GetDisplayRecord();
+    return *GetDriverDisplayRecord();
 }
 
 // Lines run through pixel centres, as the other drivers light them.

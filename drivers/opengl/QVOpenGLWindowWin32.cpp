@@ -4,7 +4,7 @@
 
 #include <GL/gl.h>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVKeyMap.h"
 #include "platform/win32/QVDriverWin32.h"
@@ -43,7 +43,7 @@ void cQVOpenGLWindowWin32::MakeWindow(bool windowed)
 {
     // In a window the frame goes around the display's size, so that the
     // picture and the mouse positions fill the client area exactly.
-    const DisplayRecord& display = *GetDisplayRecord();
+    const DisplayRecord& display = *GetDriverDisplayRecord();
     const DWORD style = windowed ? kWindowedStyle : kFullScreenStyle;
     RECT frame = {0, 0, display.width, display.height};
     if (windowed)

@@ -6,6 +6,8 @@
 
 #include "framework/3d/QVMaterialLibrary.h"
 #include "platform/IQVDataStream.h"
+#include "platform/QVLittleEndian.h"
+#include "platform/QVStreamBytes.h"
 
 namespace {
 
@@ -31,14 +33,9 @@ enum
     kFaceNumberBytes = 2
 };
 
-unsigned ReadU16(const unsigned char* p)
-{
-    return p[0] | (p[1] << 8);
-}
-
 float ReadFloat(const unsigned char* p)
 {
-    const unsigned bits = ReadU16(p) | (ReadU16(p + 2) << 16);
+    const std::uint32_t bits = ReadU32LE(p);
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -65,8 +62,7 @@ public:
 
     bool Read(void* buffer, int bytes)
     {
-        int got = 0;
-        return bytes == 0 || (m_stream->Read(buffer, bytes, &got) == 0 && got == bytes);
+        return bytes == 0 || ReadExactly(*m_stream, buffer, bytes);
     }
 
     bool ReadBytes(std::vector<unsigned char>& buffer, int bytes)
@@ -93,8 +89,8 @@ public:
             unsigned char header[kHeaderBytes];
             if (!Read(header, kHeaderBytes))
                 return;
-            const unsigned id = ReadU16(header);
-            const unsigned long long length = ReadU16(header + 2) | (static_cast<unsigned long long>(ReadU16(header + 4)) << 16);
+            const unsigned id = ReadU16LE(header);
+            const unsigned long long length = ReadU32LE(header + 2);
             if (length < kHeaderBytes || start + length > static_cast<unsigned long long>(end))
                 return;
             const int chunkEnd = start + static_cast<int>(length);
@@ -128,7 +124,7 @@ public:
         if (GetPosition() + kCountBytes > end || !Read(bytes, kCountBytes))
             return -1;
         const int room = (end - GetPosition()) / recordBytes;
-        const int count = static_cast<int>(ReadU16(bytes));
+        const int count = static_cast<int>(ReadU16LE(bytes));
         return count < room ? count : room;
     }
 
@@ -250,8 +246,8 @@ void cQV3DSObjectBuilder::ParseFaces(cChunkCursor& cursor, int start, int end, s
     const int firstFace = static_cast<int>(mesh.faces.size());
     for (int f = 0; f < count; ++f) {
         const unsigned char* p = &bytes[static_cast<size_t>(f) * kFaceBytes];
-        mesh.faces.push_back({static_cast<int>(ReadU16(p)), static_cast<int>(ReadU16(p + 2)),
-                              static_cast<int>(ReadU16(p + 4)), -1});
+        mesh.faces.push_back({static_cast<int>(ReadU16LE(p)), static_cast<int>(ReadU16LE(p + 2)),
+                              static_cast<int>(ReadU16LE(p + 4)), -1});
     }
     cursor.Walk(end, [&](unsigned id, int dataStart, int chunkEnd) {
         if (id == kChunkFaceGroup)
@@ -270,7 +266,7 @@ void cQV3DSObjectBuilder::ParseFaceGroup(cChunkCursor& cursor, int start, int en
     if (count < 0 || !cursor.ReadBytes(bytes, count * kFaceNumberBytes))
         return;
     for (int i = 0; i < count; ++i) {
-        const int face = static_cast<int>(ReadU16(&bytes[static_cast<size_t>(i) * kFaceNumberBytes]));
+        const int face = static_cast<int>(ReadU16LE(&bytes[static_cast<size_t>(i) * kFaceNumberBytes]));
         if (face < faceCount)
             group.faceNumbers.push_back(firstFace + face);
     }

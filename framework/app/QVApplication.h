@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/IQVApplication.h"
+#include "platform/IQVApplication.h"
 
 class cIQVPlatformWindow;
 class cIQVGraphicSurface;

@@ -4,21 +4,6 @@
 
 namespace {
 
-// Positions in the 20-integer format, counted from 0.
-enum
-{
-    kPackedBlueShift = 9,
-    kPackedRedShift = 10,
-    kPackedGreenShift = 11,
-    kPackedAlphaShift = 12,
-    kBitsPerPixel = 13,
-    kHeight = 14,
-    kCentreX = 15,
-    kCentreY = 16,
-    kPitch = 17,
-    kWidth = 18
-};
-
 int sFormat[kDisplayFormatSize];
 // Kept beside the mirror in its own order: the mirror holds the same values
 // in the driver's order, which starts with bits per pixel, not width.
@@ -35,12 +20,12 @@ unsigned Shift(int index)
 void UnpackDisplayFormat(const int* format)
 {
     std::copy(format, format + kDisplayFormatSize, sFormat);
-    sRecord.width = sFormat[kWidth];
-    sRecord.height = sFormat[kHeight];
-    sRecord.pitch = sFormat[kPitch];
-    sRecord.bitsPerPixel = sFormat[kBitsPerPixel];
-    sRecord.centreX = sFormat[kCentreX];
-    sRecord.centreY = sFormat[kCentreY];
+    sRecord.width = sFormat[kFormatWidth];
+    sRecord.height = sFormat[kFormatHeight];
+    sRecord.pitch = sFormat[kFormatPitch];
+    sRecord.bitsPerPixel = sFormat[kFormatBitsPerPixel];
+    sRecord.centreX = sFormat[kFormatCentreX];
+    sRecord.centreY = sFormat[kFormatCentreY];
 }
 
 std::vector<int> PackDisplayFormat()
@@ -55,11 +40,11 @@ DisplayRecord* GetDisplayRecord()
 
 u32 MakeColor(unsigned r, unsigned g, unsigned b, unsigned a)
 {
-    return (r << Shift(kPackedRedShift)) | (g << Shift(kPackedGreenShift)) | (b << Shift(kPackedBlueShift)) |
-           (a << Shift(kPackedAlphaShift));
+    return (r << Shift(kFormatPackedRedShift)) | (g << Shift(kFormatPackedGreenShift)) |
+           (b << Shift(kFormatPackedBlueShift)) | (a << Shift(kFormatPackedAlphaShift));
 }
 
-u32 GetRed(u32 colour) { return colour >> Shift(kPackedRedShift); }
-u32 GetGreen(u32 colour) { return colour >> Shift(kPackedGreenShift); }
-u32 GetBlue(u32 colour) { return colour >> Shift(kPackedBlueShift); }
-u32 GetAlpha(u32 colour) { return colour >> Shift(kPackedAlphaShift); }
+u32 GetRed(u32 colour) { return colour >> Shift(kFormatPackedRedShift); }
+u32 GetGreen(u32 colour) { return colour >> Shift(kFormatPackedGreenShift); }
+u32 GetBlue(u32 colour) { return colour >> Shift(kFormatPackedBlueShift); }
+u32 GetAlpha(u32 colour) { return colour >> Shift(kFormatPackedAlphaShift); }

@@ -8,8 +8,6 @@
 #include "platform/QVDisplayRecord.h"
 #include "platform/QVTypes.h"
 
-enum { kDisplayFormatSize = 20 };
-
 void UnpackDisplayFormat(const int* format);
 std::vector<int> PackDisplayFormat();
 DisplayRecord* GetDisplayRecord();

@@ -5,10 +5,10 @@
 #include "framework/app/QVApplication.h"
 #include "framework/app/QVClock.h"
 #include "framework/app/QVGlobals.h"
-#include "framework/app/QVParamException.h"
 #include "framework/app/QVRandom.h"
 #include "framework/app/QVTrace.h"
 #include "platform/IQVPlatformFactory.h"
+#include "platform/QVParamException.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "framework/gui/QVCommandInterpreter.h"
 
-#include "framework/app/IQVApplication.h"
 #include "framework/app/QVGlobals.h"
 #include "framework/gui/QVHotSpot.h"
+#include "platform/IQVApplication.h"
 
 namespace {
 const int kKeyEscape = 1;

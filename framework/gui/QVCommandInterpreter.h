@@ -3,7 +3,7 @@
 // order (later spots over earlier ones).
 #include <list>
 
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVCommandInterpreter.h"
 
 class cQVHotSpot;
 

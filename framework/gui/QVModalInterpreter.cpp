@@ -1,9 +1,9 @@
 #include "framework/gui/QVModalInterpreter.h"
 
-#include "framework/app/IQVApplication.h"
 #include "framework/app/QVGlobals.h"
 #include "framework/app/QVUtility.h"
 #include "framework/gui/QVHotSpot.h"
+#include "platform/IQVApplication.h"
 #include "platform/IQVPlatformWindow.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "framework/gui/QVSpotImage.h"
 
 #include "framework/app/QVGlobals.h"
-#include "framework/app/QVParamException.h"
 #include "platform/IQVGraphicSurface.h"
 #include "platform/IQVPlatformFactory.h"
+#include "platform/QVParamException.h"
 
 cIQVGraphicSurface* LoadSpotImage(const char* imageFile, const u32* colourKey, const char* failureText)
 {

@@ -10,7 +10,7 @@
 #include "framework/3d/QVMaterialLibrary.h"
 #include "framework/3d/QVPipeline.h"
 #include "framework/3d/QVScene.h"
-#include "framework/app/IQVApplication.h"
+#include "platform/IQVApplication.h"
 #include "framework/gui/QVCommandInterpreter.h"
 #include "game/model/GameScreens.h"
 

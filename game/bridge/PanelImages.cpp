@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "framework/app/QVGlobals.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "framework/app/QVRandom.h"
 #include "framework/gui/QVSpotImage.h"
 #include "platform/IQVGraphicSurface.h"

@@ -1,6 +1,6 @@
 #include "game/menus/GameDialogs.h"
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "game/menus/EndGameDialog.h"
 #include "game/menus/GameMessageBox.h"
 #include "game/menus/LoadGameDialog.h"

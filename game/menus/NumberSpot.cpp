@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/app/QVGlobals.h"
-#include "framework/app/QVParamException.h"
 #include "game/bridge/DigitStrip.h"
+#include "platform/QVParamException.h"
 #include "platform/IQVPlatformFactory.h"
 
 cNumberSpot::cNumberSpot(const int* rectangle, int value)

@@ -4,7 +4,8 @@
 
 #include "game/save/DataStreamHandle.h"
 #include "game/save/FileMove.h"
-#include "game/save/RecordBytes.h"
+#include "platform/QVLittleEndian.h"
+#include "platform/QVStreamBytes.h"
 
 namespace {
 
@@ -12,20 +13,12 @@ const char kFileName[] = "hiscore.dat";
 const char kNewFileName[] = "hiscore.new";
 const int kMaxName = 255;
 
-// A read counts only when every byte arrives: an archive member answers a
-// read past its end with fewer bytes and success.
-bool ReadExactly(cIQVDataStream& stream, void* buffer, int bytes)
-{
-    int got = 0;
-    return stream.Read(buffer, bytes, &got) == 0 && got == bytes;
-}
-
 bool ReadInt(cIQVDataStream& stream, int& value)
 {
     unsigned char bytes[4];
     if (!ReadExactly(stream, bytes, 4))
         return false;
-    value = GetLittleEndian32(bytes);
+    value = ReadS32LE(bytes);
     return true;
 }
 
@@ -41,16 +34,10 @@ bool ReadEntry(cIQVDataStream& stream, sHighScore& entry)
     return ReadInt(stream, entry.score);
 }
 
-bool WriteAll(cIQVDataStream& stream, const void* data, int bytes)
-{
-    int put = 0;
-    return bytes == 0 || (stream.Write(data, bytes, &put) == 0 && put == bytes);
-}
-
 bool WriteInt(cIQVDataStream& stream, int value)
 {
     unsigned char bytes[4];
-    PutLittleEndian32(bytes, value);
+    WriteU32LE(bytes, static_cast<std::uint32_t>(value));
     return WriteAll(stream, bytes, 4);
 }
 

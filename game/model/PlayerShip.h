@@ -15,6 +15,9 @@ class cPlayerShip
 {
 public:
     enum { kSystemCount = 7, kLogSize = 10, kFullEnergy = 999, kFullTorpedoes = 10 };
+    // A warp arrival draws a sector of the quadrant at most this often until
+    // one is free; the last draw stands even when it is taken.
+    enum { kArrivalDraws = 1001 };
 
     cPlayerShip();
 

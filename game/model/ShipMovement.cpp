@@ -12,7 +12,6 @@ namespace {
 const float kTwoPi = 6.28318f;
 const float kPlotStep = 0.012271836f;
 const int kPlotOffsets = 33;
-const int kArrivalDraws = 1001;
 
 // Moving past an edge continues at the other side. A value just below 0 can
 // round to the bound itself when it is added; it stays on the last cell.

@@ -3,7 +3,8 @@
 #include "framework/app/QVGlobals.h"
 #include "platform/IQVDataStream.h"
 #include "platform/IQVPlatformFactory.h"
-#include "game/save/RecordBytes.h"
+#include "platform/QVLittleEndian.h"
+#include "platform/QVStreamBytes.h"
 
 cChunkFile* cChunkFile::Create()
 {
@@ -54,12 +55,7 @@ bool cChunkFile::ReadChunkData(void* buffer)
 {
     if (!IsReading())
         return false;
-    bool read = true;
-    if (m_length > 0) {
-        int got = 0;
-        const int bytes = static_cast<int>(m_length);
-        read = m_stream->Read(buffer, bytes, &got) == 0 && got == bytes;
-    }
+    const bool read = m_length == 0 || ReadExactly(*m_stream, buffer, static_cast<int>(m_length));
     ReadChunkHeader();
     return read;
 }
@@ -82,12 +78,11 @@ void cChunkFile::ReadChunkHeader()
 {
     const bool atEnd = m_stream->GetPosition() >= m_stream->GetSize();
     unsigned char header[8];
-    int got = 0;
-    if (m_stream->Read(header, 8, &got) != 0 || got != 8) {
+    if (!ReadExactly(*m_stream, header, 8)) {
         EndOfFile(atEnd);
         return;
     }
-    const u32 length = static_cast<u32>(GetLittleEndian32(header));
+    const u32 length = ReadU32LE(header);
     const long long left = static_cast<long long>(m_stream->GetSize()) - m_stream->GetPosition();
     if (static_cast<long long>(length) > left) {
         EndOfFile(false);
@@ -95,7 +90,7 @@ void cChunkFile::ReadChunkHeader()
     }
     m_cleanEnd = false;
     m_length = length;
-    m_tag = static_cast<u32>(GetLittleEndian32(header + 4));
+    m_tag = ReadU32LE(header + 4);
 }
 
 void cChunkFile::EndOfFile(bool clean)
@@ -111,8 +106,8 @@ bool cChunkFile::WriteChunk(u32 tag, const void* data, u32 length)
     if (length == 0)
         return false;
     unsigned char header[8];
-    PutLittleEndian32(header, static_cast<int>(length));
-    PutLittleEndian32(header + 4, static_cast<int>(tag));
+    WriteU32LE(header, length);
+    WriteU32LE(header + 4, tag);
     return WriteAll(header, 4) && WriteAll(header + 4, 4) && WriteAll(data, length);
 }
 
@@ -121,7 +116,5 @@ bool cChunkFile::WriteAll(const void* data, u32 length)
     // The stream counts bytes in an int.
     if (length > 0x7FFFFFFFu)
         return false;
-    int put = 0;
-    const int bytes = static_cast<int>(length);
-    return m_stream->Write(data, bytes, &put) == 0 && put == bytes;
+    return ::WriteAll(*m_stream, data, static_cast<int>(length));
 }

@@ -1,20 +1,7 @@
 #include "game/save/RecordBytes.h"
 
 #include "game/save/ChunkFile.h"
-
-int GetLittleEndian32(const unsigned char* bytes)
-{
-    const unsigned value = unsigned(bytes[0]) | (unsigned(bytes[1]) << 8) | (unsigned(bytes[2]) << 16) |
-                           (unsigned(bytes[3]) << 24);
-    return static_cast<int>(value);
-}
-
-void PutLittleEndian32(unsigned char* bytes, int value)
-{
-    const unsigned bits = static_cast<unsigned>(value);
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-}
+#include "platform/QVLittleEndian.h"
 
 bool ReadRecordBytes(cChunkFile& file, tRecordBytes& data)
 {
@@ -26,7 +13,7 @@ bool ReadRecordBytes(cChunkFile& file, tRecordBytes& data)
 void cRecordWriter::PutInt(int value)
 {
     unsigned char bytes[4];
-    PutLittleEndian32(bytes, value);
+    WriteU32LE(bytes, static_cast<std::uint32_t>(value));
     m_bytes.insert(m_bytes.end(), bytes, bytes + 4);
 }
 
@@ -39,7 +26,7 @@ bool cRecordReader::GetInt(int& value)
 {
     if (BytesLeft() < 4)
         return false;
-    value = GetLittleEndian32(m_data.data() + m_position);
+    value = ReadS32LE(m_data.data() + m_position);
     m_position += 4;
     return true;
 }

@@ -10,9 +10,6 @@ class cChunkFile;
 
 typedef std::vector<unsigned char> tRecordBytes;
 
-int GetLittleEndian32(const unsigned char* bytes);
-void PutLittleEndian32(unsigned char* bytes, int value);
-
 // Reads the chunk file's current record whole; false when the read failed.
 bool ReadRecordBytes(cChunkFile& file, tRecordBytes& data);
 

@@ -6,9 +6,9 @@
 
 #include <zlib.h>
 
-#include "platform/core/QVDataStream.h"
+#include "platform/QVLittleEndian.h"
+#include "platform/QVStreamBytes.h"
 #include "platform/core/QVDriverState.h"
-#include "platform/core/QVLittleEndian.h"
 
 tArchiveDirectory gArchiveDirectory;
 

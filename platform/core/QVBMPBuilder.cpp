@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "framework/app/QVParamException.h"
-#include "platform/core/QVDataStream.h"
+#include "platform/QVLittleEndian.h"
+#include "platform/QVParamException.h"
+#include "platform/QVStreamBytes.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVFactoryStream.h"
-#include "platform/core/QVLittleEndian.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ void cQVBMPBuilder::Convert(const sImage& image, cIQVGraphicSurface& surface)
                 const std::uint16_t pixel = static_cast<std::uint16_t>(PackColor(bgr[2], bgr[1], bgr[0], 255));
                 std::memcpy(target + x * 2, &pixel, 2);
             } else {
-                const u32 pixel = MakeColor(bgr[2], bgr[1], bgr[0], 255);
+                const u32 pixel = MakeDriverColor(bgr[2], bgr[1], bgr[0], 255);
                 std::memcpy(target + x * 4, &pixel, 4);
             }
         }

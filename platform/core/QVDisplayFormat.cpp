@@ -37,7 +37,7 @@ sPixelLayout& GetPixelLayout()
     return sLayout;
 }
 
-DisplayRecord* GetDisplayRecord()
+DisplayRecord* GetDriverDisplayRecord()
 {
     return &sRecord;
 }
@@ -80,7 +80,7 @@ int PackColor(int r, int g, int b, int)
     return static_cast<int>(red | green | blue);
 }
 
-u32 MakeColor(int r, int g, int b, int a)
+u32 MakeDriverColor(int r, int g, int b, int a)
 {
     return (static_cast<u32>(r) << Bits(sLayout.packedRedShift)) |
            (static_cast<u32>(g) << Bits(sLayout.packedGreenShift)) |
@@ -90,12 +90,24 @@ u32 MakeColor(int r, int g, int b, int a)
 
 void PackDisplayFormat(int* out)
 {
-    const int values[kDisplayFormatInts] = {
-        sLayout.redLoss,         sLayout.redShift,        sLayout.greenLoss,        sLayout.greenShift,
-        sLayout.blueLoss,        sLayout.blueShift,       sLayout.redMask,          sLayout.greenMask,
-        sLayout.blueMask,        sLayout.packedBlueShift, sLayout.packedRedShift,   sLayout.packedGreenShift,
-        sLayout.packedAlphaShift, sRecord.bitsPerPixel,   sRecord.height,           sRecord.centreX,
-        sRecord.centreY,         sRecord.pitch,           sRecord.width,            sBitsPerPixel};
-    for (int i = 0; i < kDisplayFormatInts; ++i)
-        out[i] = values[i];
+    out[kFormatRedLoss] = sLayout.redLoss;
+    out[kFormatRedShift] = sLayout.redShift;
+    out[kFormatGreenLoss] = sLayout.greenLoss;
+    out[kFormatGreenShift] = sLayout.greenShift;
+    out[kFormatBlueLoss] = sLayout.blueLoss;
+    out[kFormatBlueShift] = sLayout.blueShift;
+    out[kFormatRedMask] = sLayout.redMask;
+    out[kFormatGreenMask] = sLayout.greenMask;
+    out[kFormatBlueMask] = sLayout.blueMask;
+    out[kFormatPackedBlueShift] = sLayout.packedBlueShift;
+    out[kFormatPackedRedShift] = sLayout.packedRedShift;
+    out[kFormatPackedGreenShift] = sLayout.packedGreenShift;
+    out[kFormatPackedAlphaShift] = sLayout.packedAlphaShift;
+    out[kFormatBitsPerPixel] = sRecord.bitsPerPixel;
+    out[kFormatHeight] = sRecord.height;
+    out[kFormatCentreX] = sRecord.centreX;
+    out[kFormatCentreY] = sRecord.centreY;
+    out[kFormatPitch] = sRecord.pitch;
+    out[kFormatWidth] = sRecord.width;
+    out[kFormatDriverBitsPerPixel] = sBitsPerPixel;
 }

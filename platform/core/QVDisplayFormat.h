@@ -6,8 +6,6 @@
 #include "platform/QVDisplayRecord.h"
 #include "platform/QVTypes.h"
 
-enum { kDisplayFormatInts = 20 };
-
 struct sPixelLayout
 {
     // Display pixels: low bits of an 8-bit channel dropped, then shifted.
@@ -19,8 +17,11 @@ struct sPixelLayout
     int packedBlueShift, packedRedShift, packedGreenShift, packedAlphaShift;
 };
 
+// The driver's own record and packed colours are named apart from the
+// program's GetDisplayRecord and MakeColor, which answer from the program's
+// copy of the format: one test program may link both.
 sPixelLayout& GetPixelLayout();
-DisplayRecord* GetDisplayRecord();
+DisplayRecord* GetDriverDisplayRecord();
 int GetBitsPerPixel();
 void SetBitsPerPixel(int bits);
 
@@ -33,7 +34,7 @@ void SetPixelMasks(u32 redMask, u32 greenMask, u32 blueMask);
 
 // A display pixel from 8-bit channels; alpha is not used.
 int PackColor(int r, int g, int b, int a);
-u32 MakeColor(int r, int g, int b, int a);
+u32 MakeDriverColor(int r, int g, int b, int a);
 
 // Writes the 20 integers of the display format.
 void PackDisplayFormat(int* out);

@@ -134,7 +134,7 @@ void cQVGraphicSurface3d::DrawTile(const sSurfaceTile& tile, int x, int y, int s
     const int bottom = tile.usedHeight - positive(tile.y + tile.usedHeight - srcY - height);
     const int screenX = x + tile.x - srcX;
     const int screenY = y + tile.y - srcY;
-    const u32 white = MakeColor(255, 255, 255, 255);
+    const u32 white = MakeDriverColor(255, 255, 255, 255);
     auto corner = [&](int u, int v) {
         return cQVVertex(static_cast<float>(screenX + u), static_cast<float>(screenY + v), 0.0f, 1.0f,
                          static_cast<float>(u), static_cast<float>(v), white);

@@ -1,6 +1,6 @@
 #include "platform/core/QVPlatformWindow.h"
 
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVCommandInterpreter.h"
 
 cQVPlatformWindow::~cQVPlatformWindow()
 {

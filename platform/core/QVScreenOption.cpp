@@ -1,6 +1,6 @@
 #include "platform/core/QVScreenOption.h"
 
-#include "framework/app/IQVApplication.h"
+#include "platform/IQVApplication.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 

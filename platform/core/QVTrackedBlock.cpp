@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 
 namespace {
 

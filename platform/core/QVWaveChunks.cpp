@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/core/QVLittleEndian.h"
+#include "platform/QVLittleEndian.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/win32/QVDriverWin32.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 HINSTANCE gInstance = nullptr;
 HWND gWindowHandle = nullptr;
@@ -18,13 +19,8 @@ void CreateDirectInputMouse()
 
 void ReleaseDirectInputMouse()
 {
-    if (gMouse) {
+    if (gMouse)
         gMouse->Unacquire();
-        gMouse->Release();
-        gMouse = nullptr;
-    }
-    if (gDirectInput) {
-        gDirectInput->Release();
-        gDirectInput = nullptr;
-    }
+    ReleaseInterface(gMouse);
+    ReleaseInterface(gDirectInput);
 }

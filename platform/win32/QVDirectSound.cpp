@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVWaveFile.h"
 #include "platform/win32/QVDriverWin32.h"
+#include "platform/win32/QVReleaseInterface.h"
 #include "platform/win32/QVSoundDevice.h"
 
 namespace {
@@ -133,8 +134,5 @@ void cQVDirectSound::ReloadIfReleased()
 
 void cQVDirectSound::FreeBuffer()
 {
-    if (m_buffer) {
-        m_buffer->Release();
-        m_buffer = nullptr;
-    }
+    ReleaseInterface(m_buffer);
 }

@@ -1,6 +1,6 @@
 #include "platform/win32/QVInputPoll.h"
 
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVCommandInterpreter.h"
 #include "platform/core/QVKeyMap.h"
 #include "platform/core/QVPlatformWindow.h"
 #include "platform/win32/QVDriverWin32.h"

@@ -2,11 +2,20 @@
 
 #include "platform/win32/QVDirectSound.h"
 #include "platform/win32/QVDriverWin32.h"
+#include "platform/win32/QVReleaseInterface.h"
 
 IDirectSound* gSoundDevice = nullptr;
 bool gSoundDeviceTried = false;
 IDirectSoundBuffer* gPrimarySoundBuffer = nullptr;
 std::vector<cQVDirectSound*> gLiveSounds;
+
+namespace {
+
+// The device had been made before its window closed, so the next window
+// gets it again.
+bool sSoundDeviceSuspended = false;
+
+} // namespace
 
 bool OpenSoundDevice()
 {
@@ -15,8 +24,7 @@ bool OpenSoundDevice()
         return false;
     }
     if (FAILED(gSoundDevice->SetCooperativeLevel(gWindowHandle, DSSCL_EXCLUSIVE))) {
-        gSoundDevice->Release();
-        gSoundDevice = nullptr;
+        ReleaseInterface(gSoundDevice);
         return false;
     }
     return true;
@@ -24,19 +32,31 @@ bool OpenSoundDevice()
 
 void CloseSoundDevice()
 {
-    if (gPrimarySoundBuffer) {
-        gPrimarySoundBuffer->Release();
-        gPrimarySoundBuffer = nullptr;
-    }
-    if (gSoundDevice) {
+    ReleaseInterface(gPrimarySoundBuffer);
+    if (gSoundDevice)
         gSoundDevice->SetCooperativeLevel(gWindowHandle, DSSCL_NORMAL);
-        gSoundDevice->Release();
-        gSoundDevice = nullptr;
-    }
+    ReleaseInterface(gSoundDevice);
 }
 
 void ReleaseAllSoundBuffers()
 {
     for (cQVDirectSound* sound : gLiveSounds)
         sound->ReleaseBuffer();
+}
+
+void SuspendSoundDevice()
+{
+    if (!gSoundDevice)
+        return;
+    sSoundDeviceSuspended = true;
+    ReleaseAllSoundBuffers();
+    CloseSoundDevice();
+}
+
+void RebindSoundDevice()
+{
+    if (!sSoundDeviceSuspended)
+        return;
+    ReleaseAllSoundBuffers();
+    OpenSoundDevice();
 }

@@ -26,3 +26,10 @@ bool OpenSoundDevice();
 void CloseSoundDevice();
 // Every live sound lets go of its buffer and loads again at its next play.
 void ReleaseAllSoundBuffers();
+
+// Before the window the device is bound to closes: every sound lets go of its
+// buffer and the device goes, remembered for RebindSoundDevice.
+void SuspendSoundDevice();
+// After a new window is made: when a device was suspended, the device is
+// made again for it (sounds load again at their next play).
+void RebindSoundDevice();

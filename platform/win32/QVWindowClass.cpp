@@ -1,6 +1,6 @@
 #include "platform/win32/QVWindowClass.h"
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/win32/QVDriverWin32.h"
 
 void RegisterDriverWindowClass(const char* name, WNDPROC procedure, HCURSOR cursor, int backgroundBrush)

@@ -1,7 +1,7 @@
 #include "platform/win32/QVWindowProc.h"
 
-#include "framework/app/IQVApplication.h"
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVApplication.h"
+#include "platform/IQVCommandInterpreter.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVKeyMap.h"
 #include "platform/core/QVPlatformWindow.h"

@@ -83,7 +83,7 @@ struct sBenchScene
 {
     sBenchScene()
     {
-        const int layout[20] = {3, 11, 2, 5, 3, 0, 0xF800, 0x07E0, 0x001F, 16, 24, 8, 0, 16, 480, 320, 240, 1280, 640, 16};
+        const int layout[kDisplayFormatSize] = {3, 11, 2, 5, 3, 0, 0xF800, 0x07E0, 0x001F, 16, 24, 8, 0, 16, 480, 320, 240, 1280, 640, 16};
         UnpackDisplayFormat(layout);
         std::mt19937 random(20240611);
         const struct

@@ -11,23 +11,6 @@
 
 namespace {
 
-enum
-{
-    kRedLoss = 0,
-    kRedShift = 1,
-    kGreenLoss = 2,
-    kGreenShift = 3,
-    kBlueLoss = 4,
-    kBlueShift = 5,
-    kPackedBlueShift = 9,
-    kPackedRedShift = 10,
-    kPackedGreenShift = 11,
-    kBitsPerPixel = 13,
-    kHeight = 14,
-    kPitch = 17,
-    kWidth = 18
-};
-
 int Channel(unsigned pixel, int shift, int loss)
 {
     return static_cast<int>(((pixel >> shift) & (0xFFu >> loss)) << loss);
@@ -60,9 +43,9 @@ bool ReadGlideBackBuffer(int width, int height, std::vector<unsigned char>& bloc
 void cConformanceReadback::LearnFormat(cIQVPlatformWindow& window)
 {
     gPlatformFactory->GetDisplayFormat(m_format);
-    m_width = m_format[kWidth];
-    m_height = m_format[kHeight];
-    m_bitsPerPixel = m_format[kBitsPerPixel];
+    m_width = m_format[kFormatWidth];
+    m_height = m_format[kFormatHeight];
+    m_bitsPerPixel = m_format[kFormatBitsPerPixel];
     const bool locks = window.Lock() != nullptr;
     window.Unlock();
     if (!locks && wglGetCurrentContext()) {
@@ -82,7 +65,7 @@ bool cConformanceReadback::Capture(cIQVPlatformWindow& window)
 bool cConformanceReadback::CaptureLocked(cIQVPlatformWindow& window)
 {
     const unsigned char* pixels = static_cast<const unsigned char*>(window.Lock());
-    int pitch = m_format[kPitch];
+    int pitch = m_format[kFormatPitch];
     std::vector<unsigned char> glideBlock;
     if (!pixels) {
         if (!ReadGlideBackBuffer(m_width, m_height, glideBlock))
@@ -126,9 +109,9 @@ bool cConformanceReadback::CaptureOpenGL()
         for (int x = 0; x < m_width; ++x) {
             const unsigned char* p = row + 4 * x;
             m_pixels[static_cast<std::size_t>(y) * m_width + x] =
-                static_cast<unsigned>(TopBits(p[0], m_glBits[0])) << m_format[kPackedRedShift] |
-                static_cast<unsigned>(TopBits(p[1], m_glBits[1])) << m_format[kPackedGreenShift] |
-                static_cast<unsigned>(TopBits(p[2], m_glBits[2])) << m_format[kPackedBlueShift];
+                static_cast<unsigned>(TopBits(p[0], m_glBits[0])) << m_format[kFormatPackedRedShift] |
+                static_cast<unsigned>(TopBits(p[1], m_glBits[1])) << m_format[kFormatPackedGreenShift] |
+                static_cast<unsigned>(TopBits(p[2], m_glBits[2])) << m_format[kFormatPackedBlueShift];
         }
     }
     return glGetError() == GL_NO_ERROR;
@@ -138,12 +121,13 @@ sRgb cConformanceReadback::At(int x, int y) const
 {
     const unsigned pixel = m_pixels[static_cast<std::size_t>(y) * m_width + x];
     if (m_bitsPerPixel == 16) {
-        return sRgb{Channel(pixel, m_format[kRedShift], m_format[kRedLoss]),
-                    Channel(pixel, m_format[kGreenShift], m_format[kGreenLoss]),
-                    Channel(pixel, m_format[kBlueShift], m_format[kBlueLoss])};
+        return sRgb{Channel(pixel, m_format[kFormatRedShift], m_format[kFormatRedLoss]),
+                    Channel(pixel, m_format[kFormatGreenShift], m_format[kFormatGreenLoss]),
+                    Channel(pixel, m_format[kFormatBlueShift], m_format[kFormatBlueLoss])};
     }
-    return sRgb{Channel(pixel, m_format[kPackedRedShift], 0), Channel(pixel, m_format[kPackedGreenShift], 0),
-                Channel(pixel, m_format[kPackedBlueShift], 0)};
+    return sRgb{Channel(pixel, m_format[kFormatPackedRedShift], 0),
+                Channel(pixel, m_format[kFormatPackedGreenShift], 0),
+                Channel(pixel, m_format[kFormatPackedBlueShift], 0)};
 }
 
 sRgb cConformanceReadback::Quantize(sRgb colour) const
@@ -153,9 +137,9 @@ sRgb cConformanceReadback::Quantize(sRgb colour) const
         return sRgb{TopBits(colour.r, m_glBits[0]), TopBits(colour.g, m_glBits[1]), TopBits(colour.b, m_glBits[2])};
     if (m_bitsPerPixel != 16)
         return colour;
-    return sRgb{(colour.r >> m_format[kRedLoss]) << m_format[kRedLoss],
-                (colour.g >> m_format[kGreenLoss]) << m_format[kGreenLoss],
-                (colour.b >> m_format[kBlueLoss]) << m_format[kBlueLoss]};
+    return sRgb{(colour.r >> m_format[kFormatRedLoss]) << m_format[kFormatRedLoss],
+                (colour.g >> m_format[kFormatGreenLoss]) << m_format[kFormatGreenLoss],
+                (colour.b >> m_format[kFormatBlueLoss]) << m_format[kFormatBlueLoss]};
 }
 
 void cConformanceReadback::WriteRgb(std::FILE* file) const

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/QVDisplayRecord.h"
 #include "tests/conformance/ConformancePictures.h"
 
 class cIQVPlatformWindow;
@@ -36,7 +37,7 @@ private:
     bool CaptureLocked(cIQVPlatformWindow& window);
     bool CaptureOpenGL();
 
-    int m_format[20] = {};
+    int m_format[kDisplayFormatSize] = {};
     int m_width = 0;
     int m_height = 0;
     int m_bitsPerPixel = 0;

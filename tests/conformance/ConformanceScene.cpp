@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "framework/3d/QVVertex.h"
 #include "framework/app/QVDisplayMirror.h"
 #include "framework/app/QVGlobals.h"
 #include "platform/IQVGraphicSurface.h"
 #include "platform/IQVPlatformFactory.h"
 #include "platform/IQVPlatformWindow.h"
+#include "platform/QVVertex.h"
 
 using namespace ConformancePictures;
 
@@ -76,13 +76,16 @@ cQVVertex Vertex(float x, float y, float u, float v, u32 colour)
 }
 
 // A square fan at depth z, its texels 1:1 from (0, 0), the corners coloured
-// in fan order.
+// in fan order. Its w grows with z, as a projection gives them: a Z-buffer
+// compares z, Glide's W-buffer 1/w, and both must see the same order. One w
+// for the whole square keeps its texels and colours affine.
 void DrawSquare(cIQVRasterizer& rasterizer, int left, int top, int side, float z, const u32 colours[4])
 {
     const float l = static_cast<float>(left), t = static_cast<float>(top), s = static_cast<float>(side);
-    const cQVVertex square[4] = {cQVVertex(l, t, z, 1.0f, 0, 0, colours[0]), cQVVertex(l + s, t, z, 1.0f, s, 0, colours[1]),
-                                 cQVVertex(l + s, t + s, z, 1.0f, s, s, colours[2]),
-                                 cQVVertex(l, t + s, z, 1.0f, 0, s, colours[3])};
+    const float w = 1.0f + z;
+    const cQVVertex square[4] = {cQVVertex(l, t, z, w, 0, 0, colours[0]), cQVVertex(l + s, t, z, w, s, 0, colours[1]),
+                                 cQVVertex(l + s, t + s, z, w, s, s, colours[2]),
+                                 cQVVertex(l, t + s, z, w, 0, s, colours[3])};
     rasterizer.BeginScene();
     rasterizer.DrawPolygon(square, 4);
     rasterizer.EndScene();

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "framework/app/IQVApplication.h"
-#include "framework/app/QVParamException.h"
+#include "platform/IQVApplication.h"
+#include "platform/QVParamException.h"
 
 void cFakeSurface::SetDimensions(int width, int height, bool keyed)
 {
@@ -29,11 +29,6 @@ void cFakeSurface::LoadImage(const char* name)
     if (image == m_images->end())
         throw cQVParamException("Failed to open %s", name);
     SetDimensions(image->second.width, image->second.height, m_keyed);
-}
-
-cFakeWindow::~cFakeWindow()
-{
-    delete m_interpreter;
 }
 
 void cFakeWindow::Create(bool windowed)
@@ -198,6 +193,6 @@ void cFakeFactory::SetApplication(cIQVApplication* application)
 
 void cFakeFactory::GetDisplayFormat(int* out)
 {
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < kDisplayFormatSize; ++i)
         out[i] = m_format[i];
 }

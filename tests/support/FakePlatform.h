@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/IQVCommandInterpreter.h"
-#include "platform/IQVGraphicSurface.h"
-#include "platform/IQVPlatformFactory.h"
-#include "platform/IQVPlatformWindow.h"
+#include "platform/IQVCommandInterpreter.h"
+#include "platform/QVDisplayRecord.h"
+#include "tests/support/NullPlatform.h"
 
 // Every call made on a fake, in order ("window.Refresh", "factory.Shutdown", ...).
 typedef std::vector<std::string> tCallLog;
@@ -34,7 +33,7 @@ struct sDrawCall
     bool toBack = false;
 };
 
-class cFakeSurface : public cIQVGraphicSurface
+class cFakeSurface : public cNullSurface
 {
 public:
     explicit cFakeSurface(tCallLog& log, const tFakeImages* images = nullptr) : m_log(log), m_images(images) {}
@@ -43,10 +42,6 @@ public:
     int GetHeight() override { return m_height; }
     int GetPitch() override { return m_width; }
     int GetSize() override { return m_width * m_height; }
-    void* Lock() override { return nullptr; }
-    void Unlock() override {}
-    u32* GetPalette() override { return m_palette; }
-    void Reserved(int) override {}
     void SetColorKey(u32 colour) override;
     u32 GetColorKey() override { return m_key; }
     bool HasColorKey() override { return m_keyed; }
@@ -64,24 +59,17 @@ private:
     int m_height = 0;
     u32 m_key = 0;
     bool m_keyed = false;
-    u32 m_palette[256] = {};
 };
 
-class cFakeWindow : public cIQVPlatformWindow
+class cFakeWindow : public cNullWindow
 {
 public:
     explicit cFakeWindow(tCallLog& log) : m_log(log) {}
-    ~cFakeWindow() override;
-    void* Lock() override { return nullptr; }
-    void Unlock() override {}
     void Create(bool windowed) override;
-    void DrawCursor() override {}
-    cIQVCommandInterpreter* GetCommandInterpreter() override { return m_interpreter; }
+    // Records the call; the interpreter it replaces is left to its owner.
     void SetCommandInterpreter(cIQVCommandInterpreter* interpreter) override;
     cIQVRasterizer* GetRasterizer() override { return m_rasterizer; }
     void Refresh() override;
-    void Paint() override {}
-    void Blackout() override {}
     void DrawCommandInterpreter() override;
     void PollInput() override;
     void DrawSurfacePart(int destX, int destY, int srcX, int srcY, int width, int height,
@@ -89,19 +77,11 @@ public:
     void DrawSurface(int x, int y, cIQVGraphicSurface* surface, bool toBack) override;
     void FillRect(const int* rect, const u32* colour, bool toBack) override;
     void FrameRect(const int* rect, const u32* colour, bool toBack) override;
-    void SetFont(cIQVFont*) override {}
-    void DrawTextInRect(const int*, const char*, const u32*, bool) override {}
     void DrawText(int x, int y, const char* text, const u32* colour, bool toBack) override;
-    void DrawLine(int, int, int, int, const u32*, bool) override {}
     // A fixed-pitch font: m_charWidth per character, m_textHeight per line.
     int GetTextHeight(const char*) override { return m_textHeight; }
     int GetTextWidth(const char* text) override;
-    void Reserved1(int, int, int, int, int, int) override {}
-    void Reserved2(int, int, int, int, int, int, int) override {}
-    void Reserved3(int, int, int, int) override {}
     void PumpMessages() override;
-    void SetPalette(const u32*) override {}
-    int* GetMousePosition() override { return m_mouse; }
     void SetCursorVisible(bool visible) override { m_cursorVisible = visible; }
     bool IsCursorVisible() override { return m_cursorVisible; }
     void SetCursorSurface(cIQVGraphicSurface* surface) override { m_cursor = surface; }
@@ -110,7 +90,8 @@ public:
     // Called at each PumpMessages, so a test can act inside the loop.
     void (*m_onPump)(cFakeWindow&) = nullptr;
     int m_pumps = 0;
-    cIQVCommandInterpreter* m_interpreter = nullptr;
+    // The installed interpreter, open to tests (they install and inspect it).
+    using cNullWindow::m_interpreter;
     cIQVGraphicSurface* m_cursor = nullptr;
     cIQVRasterizer* m_rasterizer = nullptr;
     bool m_cursorVisible = false;
@@ -122,10 +103,9 @@ public:
 
 private:
     tCallLog& m_log;
-    int m_mouse[2] = {0, 0};
 };
 
-class cFakeFactory : public cIQVPlatformFactory
+class cFakeFactory : public cNullFactory
 {
 public:
     explicit cFakeFactory(tCallLog& log) : m_log(log) {}
@@ -136,20 +116,11 @@ public:
     void DestroySurface(cIQVGraphicSurface* surface) override;
     cIQVPlatformWindow* CreateWindow() override;
     void DestroyWindow(cIQVPlatformWindow* window) override;
-    cIQVFont* CreateFont(int, int) override { return nullptr; }
-    void DestroyFont(cIQVFont*) override {}
-    cIQVDigitalSound* CreateSound(const char*) override { return nullptr; }
-    void DestroySound(cIQVDigitalSound*) override {}
-    cIQVDataStream* CreateDataStream() override { return nullptr; }
-    void DestroyDataStream(cIQVDataStream*) override {}
-    cIQVDirectory* CreateDirectory() override { return nullptr; }
-    void DestroyDirectory(cIQVDirectory*) override {}
     void SetApplication(cIQVApplication* application) override;
     void GetDisplayFormat(int* out) override;
 
-    int m_format[20] = {};
+    int m_format[kDisplayFormatSize] = {};
     cFakeWindow* m_window = nullptr; // the last window made
-    cIQVApplication* m_application = nullptr;
     // When set, Initialize throws it (as a driver that fails to start would).
     const char* m_initializeFailure = nullptr;
     // What the application answered for "screen" when the driver started.

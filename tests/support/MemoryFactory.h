@@ -1,9 +1,9 @@
 #pragma once
-// A factory that makes only data streams, over a store of files in memory:
-// enough for a reader that opens its file through a factory.
-#include "platform/IQVPlatformFactory.h"
+// A factory whose data streams work over a store of files in memory: enough
+// for a reader that opens its file through a factory.
 #include "platform/QVFactoryT.h"
 #include "tests/support/MemoryStream.h"
+#include "tests/support/NullPlatform.h"
 
 // A creator of streams over one store, to stand in for the driver's archive
 // file creator.
@@ -17,26 +17,11 @@ private:
     sMemoryFiles& m_files;
 };
 
-class cMemoryFactory : public cIQVPlatformFactory
+class cMemoryFactory : public cNullFactory
 {
 public:
-    void Initialize() override {}
-    void Shutdown() override {}
-    cIQVGraphicSurface* CreateSurfaceFromFile(const char*) override { return nullptr; }
-    cIQVGraphicSurface* CreateSurface() override { return nullptr; }
-    void DestroySurface(cIQVGraphicSurface*) override {}
-    cIQVPlatformWindow* CreateWindow() override { return nullptr; }
-    void DestroyWindow(cIQVPlatformWindow*) override {}
-    cIQVFont* CreateFont(int, int) override { return nullptr; }
-    void DestroyFont(cIQVFont*) override {}
-    cIQVDigitalSound* CreateSound(const char*) override { return nullptr; }
-    void DestroySound(cIQVDigitalSound*) override {}
     cIQVDataStream* CreateDataStream() override;
     void DestroyDataStream(cIQVDataStream* stream) override;
-    cIQVDirectory* CreateDirectory() override { return nullptr; }
-    void DestroyDirectory(cIQVDirectory*) override {}
-    void SetApplication(cIQVApplication*) override {}
-    void GetDisplayFormat(int*) override {}
 
     sMemoryFiles m_files;
     // Streams made so far: how often a reader went to its file.

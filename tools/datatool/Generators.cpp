@@ -8,7 +8,6 @@ tAssets GenerateAllAssets()
         AddCockpitImages,
         AddCursorImage,
         AddDialogImages,
-        AddGuiTestImages,
         AddLoadingImage,
         AddSceneImages,
         AddSceneModels,
@@ -17,5 +16,12 @@ tAssets GenerateAllAssets()
     tAssets assets;
     for (tFamily family : families)
         family(assets);
+    return assets;
+}
+
+tAssets GenerateTestAssets()
+{
+    tAssets assets;
+    AddGuiTestImages(assets);
     return assets;
 }

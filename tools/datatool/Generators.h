@@ -16,3 +16,6 @@ void AddSounds(tAssets& assets);
 
 // All the game's files, in the order the families add them.
 tAssets GenerateAllAssets();
+// Files made for tests only and kept out of the game's archive: the GUI's
+// test strips.
+tAssets GenerateTestAssets();

@@ -5,7 +5,7 @@
 
 #include "drivers/ddraw/QVD3DRasterizerCore.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "tests/drivers/ddraw/FakeD3DRasterizer.h"
 #include "tests/drivers/ddraw/RecordingD3DDevice.h"
 

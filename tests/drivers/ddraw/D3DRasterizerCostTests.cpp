@@ -27,7 +27,7 @@ public:
         m_background.Draw(0, 0, 0, 0, 640, 480);
         for (int panel = 0; panel < 4; ++panel)
             m_panel.Draw(20 + 210 * (panel % 3), 300 + 40 * (panel / 3), 0, 0, 200, 120);
-        const u32 white = MakeColor(255, 255, 255, 255);
+        const u32 white = MakeDriverColor(255, 255, 255, 255);
         m_rasterizer.PushState();
         for (int state = kRenderCull; state <= kRenderBilinear; ++state)
             m_rasterizer.SetRenderState(state, false);

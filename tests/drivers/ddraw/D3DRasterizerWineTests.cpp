@@ -8,10 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "framework/app/QVParamException.h"
 #include "platform/IQVPlatformFactory.h"
 #include "platform/IQVPlatformWindow.h"
 #include "platform/IQVRasterizer.h"
+#include "platform/QVDisplayRecord.h"
+#include "platform/QVParamException.h"
 #include "platform/win32/QVWindows.h"
 #include "tests/drivers/ddraw/NoDebuggerPrinter.h"
 #include "tests/support/FakeApplication.h"
@@ -90,26 +91,30 @@ public:
 
     u32 Packed(int r, int g, int b, int a) const
     {
-        return static_cast<u32>(r) << m_format[10] | static_cast<u32>(g) << m_format[11] |
-               static_cast<u32>(b) << m_format[9] | static_cast<u32>(a) << m_format[12];
+        return static_cast<u32>(r) << m_format[kFormatPackedRedShift] |
+               static_cast<u32>(g) << m_format[kFormatPackedGreenShift] |
+               static_cast<u32>(b) << m_format[kFormatPackedBlueShift] |
+               static_cast<u32>(a) << m_format[kFormatPackedAlphaShift];
     }
 
     // A display pixel, as the texture copies hold them.
     unsigned short Pixel(int r, int g, int b) const
     {
-        return static_cast<unsigned short>((r >> m_format[0]) << m_format[1] | (g >> m_format[2]) << m_format[3] |
-                                           (b >> m_format[4]) << m_format[5]);
+        return static_cast<unsigned short>((r >> m_format[kFormatRedLoss]) << m_format[kFormatRedShift] |
+                                           (g >> m_format[kFormatGreenLoss]) << m_format[kFormatGreenShift] |
+                                           (b >> m_format[kFormatBlueLoss]) << m_format[kFormatBlueShift]);
     }
 
     sColour ReadBack(int x, int y)
     {
         const unsigned char* pixels = static_cast<const unsigned char*>(m_window->Lock());
-        const int pitch = m_format[17];
+        const int pitch = m_format[kFormatPitch];
         unsigned value = 0;
         if (pixels)
             value = *reinterpret_cast<const unsigned short*>(pixels + y * pitch + x * 2);
         m_window->Unlock();
-        return {Widen(value, m_format[6]), Widen(value, m_format[7]), Widen(value, m_format[8])};
+        return {Widen(value, m_format[kFormatRedMask]), Widen(value, m_format[kFormatGreenMask]),
+                Widen(value, m_format[kFormatBlueMask])};
     }
 
     HMODULE m_module = nullptr;
@@ -117,7 +122,7 @@ public:
     cIQVPlatformWindow* m_window = nullptr;
     cIQVRasterizer* m_rasterizer = nullptr;
     cFakeApplication m_application;
-    int m_format[20] = {};
+    int m_format[kDisplayFormatSize] = {};
     std::string m_failure;
 
 private:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "drivers/ddraw/QVResultCodeNames.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 
 namespace {
 
@@ -61,6 +61,32 @@ TEST(ResultCodeNames, UnknownCodeReadsAsNullInMessages)
     const char* name = ResultCodeName(pointerError);
     cQVParamException message("Failed to create Z buffer: %s", name);
     EXPECT_STREQ("Failed to create Z buffer: (null)", message.GetMessage());
+}
+
+TEST(ResultCodeNames, ThrowIfFailedThrowsTheMessageOfAFailureOnly)
+{
+    FillResultCodeNames();
+    const struct
+    {
+        unsigned code;
+        const char* format;
+        const char* thrown; // null: nothing thrown
+    } cases[] = {
+        {0, "Failed to set cooperative level", nullptr},
+        {1, "Render target restore lock %s", nullptr}, // S_FALSE succeeds
+        {0x887601C2u, "Render target restore lock %s", "Render target restore lock DDERR_SURFACELOST"},
+        {0x887601C2u, "Failed to set cooperative level", "Failed to set cooperative level"},
+        {0x80004003u, "Failed to create Z buffer: %s", "Failed to create Z buffer: (null)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ThrowIfFailed(Code(c.code), c.format);
+            EXPECT_EQ(nullptr, c.thrown) << c.format;
+        } catch (const cQVParamException& failure) {
+            ASSERT_NE(nullptr, c.thrown) << c.format;
+            EXPECT_STREQ(c.thrown, failure.GetMessage());
+        }
+    }
 }
 
 } // namespace

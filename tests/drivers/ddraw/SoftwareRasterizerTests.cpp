@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "drivers/ddraw/QVSoftwareRasterizer.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 #include "tests/support/MemoryFactory.h"

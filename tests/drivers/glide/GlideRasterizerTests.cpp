@@ -9,7 +9,7 @@
 #include "drivers/glide/QVGlideTextureMemory.h"
 #include "drivers/glide/QVGlideWindow.h"
 #include "drivers/glide2x/glide2x.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 
 namespace {
@@ -140,12 +140,12 @@ TEST(GlideMouseFrame, SlidesWithThePointerAndReportsPositionsInsideTheDisplay)
 TEST(GlideStartup, TheScreenOptionChoosesOneOfTwoResolutions)
 {
     EXPECT_EQ(GR_RESOLUTION_640x480, ChooseGlideResolution(1024));
-    EXPECT_EQ(1280, GetDisplayRecord()->pitch);
-    EXPECT_EQ(320, GetDisplayRecord()->centreX);
-    EXPECT_EQ(240, GetDisplayRecord()->centreY);
+    EXPECT_EQ(1280, GetDriverDisplayRecord()->pitch);
+    EXPECT_EQ(320, GetDriverDisplayRecord()->centreX);
+    EXPECT_EQ(240, GetDriverDisplayRecord()->centreY);
     EXPECT_EQ(GR_RESOLUTION_800x600, ChooseGlideResolution(800));
-    EXPECT_EQ(600, GetDisplayRecord()->height);
-    EXPECT_EQ(400, GetDisplayRecord()->centreX);
+    EXPECT_EQ(600, GetDriverDisplayRecord()->height);
+    EXPECT_EQ(400, GetDriverDisplayRecord()->centreX);
 }
 
 std::vector<std::string> StartUpCalls(const Glide2xTestHooks& hooks, bool& failed)

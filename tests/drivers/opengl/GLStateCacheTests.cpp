@@ -59,7 +59,7 @@ TEST_F(GLFixture, APerformanceFrameBindsAndUploadsNothingTwice)
     panel.SetDimensions(200, 120, false);
     panel.Unlock();
     auto* checker = MakeTexture(64, 64);
-    const u32 white = MakeColor(255, 255, 255, 255);
+    const u32 white = MakeDriverColor(255, 255, 255, 255);
     auto frame = [&] {
         m_window.Blackout();
         m_window.DrawSurface(0, 0, &background, true);

@@ -3,7 +3,7 @@
 // into textures with one.
 #include "Image.h"
 #include "BmpWriter.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVGraphicSurface3d.h"
 #include "tests/drivers/opengl/GLFixture.h"

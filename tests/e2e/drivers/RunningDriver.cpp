@@ -6,9 +6,9 @@
 // single-instance check.
 #include <cstdio>
 
-#include "framework/app/IQVApplication.h"
+#include "platform/IQVApplication.h"
 #include "platform/win32/QVWindows.h"
-#include "tests/e2e/drivers/NullPlatform.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

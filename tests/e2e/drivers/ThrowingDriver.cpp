@@ -1,8 +1,8 @@
 // A driver whose start-up fails: Initialize throws cQVParamException, which
 // must cross from this library into the program and be reported there. The
 // message holds a '%' so that a report that formats it again shows.
-#include "framework/app/QVParamException.h"
-#include "tests/e2e/drivers/NullPlatform.h"
+#include "platform/QVParamException.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

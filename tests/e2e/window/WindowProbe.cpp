@@ -14,14 +14,14 @@
 
 #include "framework/app/QVApplication.h"
 #include "framework/app/QVGlobals.h"
-#include "framework/app/QVParamException.h"
 #include "framework/app/QVRunApplication.h"
 #include "framework/gui/QVCommandInterpreter.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVKeyMap.h"
 #include "platform/win32/QVDriverWin32.h"
-#include "tests/e2e/drivers/NullPlatform.h"
 #include "tests/platform/win32/TestWindow.h"
+#include "tests/support/NullPlatform.h"
 
 namespace {
 

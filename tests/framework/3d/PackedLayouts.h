@@ -14,10 +14,10 @@ struct sPackedLayout
 inline void UsePackedLayout(const sPackedLayout& layout)
 {
     int format[kDisplayFormatSize] = {};
-    format[9] = layout.blue;
-    format[10] = layout.red;
-    format[11] = layout.green;
-    format[12] = layout.alpha;
+    format[kFormatPackedBlueShift] = layout.blue;
+    format[kFormatPackedRedShift] = layout.red;
+    format[kFormatPackedGreenShift] = layout.green;
+    format[kFormatPackedAlphaShift] = layout.alpha;
     UnpackDisplayFormat(format);
 }
 

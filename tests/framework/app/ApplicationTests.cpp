@@ -160,7 +160,7 @@ TEST_F(ApplicationLoop, QuitInsideAnEventFinishesThePassThenShutsDownOnce)
     application.AddEvent(&quit);
     gApplication = &application;
     application.ParseCommandLine("-window");
-    m_factory.m_format[10] = 24;
+    m_factory.m_format[kFormatPackedRedShift] = 24;
 
     EXPECT_EQ(1, application.Run());
     const tCallLog expected = {

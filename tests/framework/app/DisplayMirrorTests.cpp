@@ -9,7 +9,7 @@ namespace {
 // width, bits per pixel.
 void SetMirror(int blue, int red, int green, int alpha)
 {
-    const int format[20] = {3, 11, 2, 5, 3, 0, 0xF800, 0x07E0, 0x001F, blue, red, green, alpha,
+    const int format[kDisplayFormatSize] = {3, 11, 2, 5, 3, 0, 0xF800, 0x07E0, 0x001F, blue, red, green, alpha,
                             16, 480, 320, 240, 1280, 640, 16};
     UnpackDisplayFormat(format);
 }

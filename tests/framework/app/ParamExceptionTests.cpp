@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "framework/app/QVApplication.h"
 #include "framework/app/QVGlobals.h"
-#include "framework/app/QVParamException.h"
 #include "framework/app/QVRunApplication.h"
+#include "platform/QVParamException.h"
 #include "tests/support/FakePlatform.h"
 
 namespace {

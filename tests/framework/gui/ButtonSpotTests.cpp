@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/app/QVParamException.h"
 #include "framework/gui/QVButtonSpot.h"
+#include "platform/QVParamException.h"
 #include "tests/framework/gui/GuiFixture.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "framework/app/QVParamException.h"
 #include "framework/gui/QVCheckBoxSpot.h"
 #include "framework/gui/QVEditSpot.h"
 #include "framework/gui/QVPictureSpot.h"
 #include "framework/gui/QVTextWindowSpot.h"
+#include "platform/QVParamException.h"
 #include "tests/framework/gui/GuiFixture.h"
 
 namespace {

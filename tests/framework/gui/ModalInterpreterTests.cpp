@@ -7,9 +7,9 @@
 
 #include "framework/app/QVApplication.h"
 #include "framework/app/QVClock.h"
-#include "framework/app/QVParamException.h"
 #include "framework/gui/QVButtonSpot.h"
 #include "framework/gui/QVMessageBoxModal.h"
+#include "platform/QVParamException.h"
 #include "tests/framework/gui/GuiFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "framework/app/QVDisplayMirror.h"
 #include "game/bridge/ControlPanel.h"
 #include "game/bridge/PanelImages.h"
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "tests/game/bridge/BridgeFixture.h"
 #include "tests/game/support/ScriptedRandom.h"
 

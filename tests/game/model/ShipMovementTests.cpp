@@ -164,7 +164,7 @@ TEST_F(ShipMovementTest, AWarpArrivalInAFullQuadrantTakesTheLastDraw)
             Put(1, 0, x, y, Planet, DeadWorld);
     }
     cScriptedRandom random({});
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < cPlayerShip::kArrivalDraws - 1; ++i)
         random.Add({0, 0});
     random.Add({4, 5});
     m_ship.Move(1, 0);

@@ -12,7 +12,7 @@
 
 #include "framework/app/QVRandom.h"
 #include "game/view/SceneResources.h"
-#include "platform/core/QVLittleEndian.h"
+#include "platform/QVLittleEndian.h"
 #include "tests/game/view/ViewFixture.h"
 
 namespace {

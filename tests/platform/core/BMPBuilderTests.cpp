@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVBMPBuilder.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
@@ -21,7 +21,7 @@ unsigned DisplayPixel(sRgb c)
 {
     if (GetBitsPerPixel() == 16)
         return static_cast<unsigned>(PackColor(c.r, c.g, c.b, 255));
-    return MakeColor(c.r, c.g, c.b, 255);
+    return MakeDriverColor(c.r, c.g, c.b, 255);
 }
 
 sRgb PictureColour(int x, int y)

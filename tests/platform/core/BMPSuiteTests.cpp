@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVBMPBuilder.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
@@ -141,7 +141,7 @@ TEST_P(BMPSuite, AcceptedFilesShowTheirReference)
                 const unsigned char* rgb = &ref.rgb[(static_cast<size_t>(y) * ref.width + x) * 3];
                 const unsigned expected = GetBitsPerPixel() == 16
                                               ? static_cast<unsigned>(PackColor(rgb[0], rgb[1], rgb[2], 255))
-                                              : MakeColor(rgb[0], rgb[1], rgb[2], 255);
+                                              : MakeDriverColor(rgb[0], rgb[1], rgb[2], 255);
                 mismatches += m_surface.Pixel(x, y) != expected;
             }
         EXPECT_EQ(0, mismatches);

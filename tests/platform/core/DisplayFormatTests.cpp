@@ -43,17 +43,17 @@ TEST(DisplayFormat, MasksOfOtherDisplays)
     }
 }
 
-TEST(DisplayFormat, MakeColorByPackedShifts)
+TEST(DisplayFormat, MakeDriverColorByPackedShifts)
 {
     sPixelLayout& layout = GetPixelLayout();
     layout.packedBlueShift = 16;
     layout.packedRedShift = 0;
     layout.packedGreenShift = 8;
     layout.packedAlphaShift = 24;
-    EXPECT_EQ(0x04030201u, MakeColor(1, 2, 3, 4));
+    EXPECT_EQ(0x04030201u, MakeDriverColor(1, 2, 3, 4));
     layout.packedRedShift = 24;
     layout.packedAlphaShift = 0;
-    EXPECT_EQ(0x01030204u, MakeColor(1, 2, 3, 4));
+    EXPECT_EQ(0x01030204u, MakeDriverColor(1, 2, 3, 4));
 }
 
 TEST(DisplayFormat, TwentyIntegersInTheDriversOrder)
@@ -67,11 +67,11 @@ TEST(DisplayFormat, TwentyIntegersInTheDriversOrder)
     SetDisplaySize(800, 600);
     SetBitsPerPixel(16);
 
-    int format[20];
+    int format[kDisplayFormatSize];
     PackDisplayFormat(format);
-    const int expected[20] = {3, 11, 2, 5, 3, 0, 0xF800, 0x07E0, 0x001F, 16, 24, 8, 0,
+    const int expected[kDisplayFormatSize] = {3, 11, 2, 5, 3, 0, 0xF800, 0x07E0, 0x001F, 16, 24, 8, 0,
                               16, 600, 400, 300, 1600, 800, 16};
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < kDisplayFormatSize; ++i)
         EXPECT_EQ(expected[i], format[i]) << "element " << i + 1;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVCommandInterpreter.h"
 #include "platform/core/QVKeptException.h"
 #include "platform/core/QVPlatformWindow.h"
 #include "tests/support/FakePlatform.h"

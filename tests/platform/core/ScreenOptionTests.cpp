@@ -29,7 +29,7 @@ TEST_P(ScreenOption, SaneSizesAreTakenAndEverythingElseKeeps640x480)
 
     ApplyScreenOption(application);
 
-    const DisplayRecord* record = GetDisplayRecord();
+    const DisplayRecord* record = GetDriverDisplayRecord();
     EXPECT_EQ(c.width, record->width);
     EXPECT_EQ(c.height, record->height);
     EXPECT_EQ(c.width * 2, record->pitch);

@@ -1,6 +1,6 @@
 #include "tests/platform/win32/RecordingInterpreter.h"
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 
 void cRecordingInterpreter::Record(const std::string& kind, std::initializer_list<long long> values)
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVCommandInterpreter.h"
 
 class cRecordingInterpreter : public cIQVCommandInterpreter
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVDirectSound.h"
 #include "platform/win32/QVDriverWin32.h"

@@ -1,6 +1,6 @@
 #include "tests/platform/win32/TestWindow.h"
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/win32/QVInputPoll.h"
 #include "platform/win32/QVWindowProc.h"
 

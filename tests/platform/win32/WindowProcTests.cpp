@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVKeyMap.h"
 #include "platform/win32/QVDriverWin32.h"

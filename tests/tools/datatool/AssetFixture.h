@@ -22,11 +22,18 @@ inline const tAssets& Assets()
     return assets;
 }
 
+inline const tAssets& TestAssets()
+{
+    static const tAssets assets = GenerateTestAssets();
+    return assets;
+}
+
 inline const sAsset& Asset(const std::string& name)
 {
-    for (const sAsset& asset : Assets())
-        if (asset.name == name)
-            return asset;
+    for (const tAssets* list : {&Assets(), &TestAssets()})
+        for (const sAsset& asset : *list)
+            if (asset.name == name)
+                return asset;
     throw std::runtime_error("no asset " + name);
 }
 
@@ -58,8 +65,9 @@ protected:
     void SetUp() override
     {
         gDriverFactory = &m_factory;
-        for (const sAsset& asset : Assets())
-            m_factory.m_files.files[asset.name] = asset.bytes;
+        for (const tAssets* list : {&Assets(), &TestAssets()})
+            for (const sAsset& asset : *list)
+                m_factory.m_files.files[asset.name] = asset.bytes;
         Use32BitDisplay();
     }
     void TearDown() override { gDriverFactory = nullptr; }

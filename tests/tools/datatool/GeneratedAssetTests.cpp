@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
-#include "framework/app/QVParamException.h"
+#include "platform/QVParamException.h"
 #include "platform/core/QVBMPBuilder.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/core/QVGraphicSurface.h"
-#include "platform/core/QVLittleEndian.h"
+#include "platform/QVLittleEndian.h"
 #include "platform/core/QVWaveFile.h"
 #include "tests/tools/datatool/AssetFixture.h"
 #include "platform/core/QVDisplayFormat.h"
@@ -36,8 +36,10 @@ TEST_F(GeneratedAssets, NamesAreTheGamesLowerCaseAndUnique)
                     asset.name.rfind("sounds\\", 0) == 0)
             << asset.name;
     }
-    for (const char* name : {"bmp\\cursor.bmp", "bmp\\loading.bmp", "bmp\\testbutton.bmp", "bmp\\testcheck.bmp"})
+    for (const char* name : {"bmp\\cursor.bmp", "bmp\\loading.bmp"})
         EXPECT_TRUE(names.count(name)) << name;
+    for (const sAsset& asset : TestAssets())
+        EXPECT_FALSE(names.count(asset.name)) << asset.name << " is for tests, not the game's archive";
     for (const char* name : kSounds)
         EXPECT_TRUE(names.count(name)) << name;
 }

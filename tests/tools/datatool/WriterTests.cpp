@@ -2,7 +2,7 @@
 
 #include "BmpWriter.h"
 #include "WavWriter.h"
-#include "platform/core/QVLittleEndian.h"
+#include "platform/QVLittleEndian.h"
 #include "platform/core/QVWaveChunks.h"
 
 namespace {

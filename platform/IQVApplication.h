@@ -1,5 +1,9 @@
 #pragma once
 // The application as the drivers see it, and the timed events it runs.
+//
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp);
+// the Reserved slots have no caller and hold their places for the slots after them.
 #include "platform/QVTypes.h"
 
 class cIQVCommandInterpreter;

@@ -1,7 +1,8 @@
 #pragma once
-// A driver that does nothing: a factory, a window and surfaces with no
+// A platform that does nothing: a factory, a window and surfaces with no
 // operating-system objects behind them. The end-to-end tests' drivers build
-// on it to start the program without a display driver.
+// on it to start the program without a display driver, and the recording and
+// in-memory fakes override only what they record or hold.
 #include "platform/IQVGraphicSurface.h"
 #include "platform/IQVPlatformFactory.h"
 #include "platform/IQVPlatformWindow.h"
@@ -66,7 +67,7 @@ public:
     void SetCursorSurface(cIQVGraphicSurface*) override {}
     void Destroy() override {}
 
-private:
+protected:
     cIQVCommandInterpreter* m_interpreter = nullptr;
     int m_mouse[2] = {0, 0};
 };
@@ -92,6 +93,5 @@ public:
     void SetApplication(cIQVApplication* application) override { m_application = application; }
     void GetDisplayFormat(int* out) override;
 
-protected:
     cIQVApplication* m_application = nullptr;
 };

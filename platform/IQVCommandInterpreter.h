@@ -2,6 +2,9 @@
 // The receiver of input events and the drawer of its hot spots. Coordinates
 // are client pixels, keys are set-1 scan codes (Escape is 1), buttons are the
 // eMouseButton flags.
+//
+// Binary contract: the order of the virtual operations is the virtual-table
+// layout the program and every driver share (tests/platform/ContractSlotTests.cpp).
 
 class cIQVPlatformWindow;
 

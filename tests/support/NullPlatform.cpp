@@ -1,8 +1,9 @@
-#include "tests/e2e/drivers/NullPlatform.h"
+#include "tests/support/NullPlatform.h"
 
 #include <algorithm>
 
-#include "framework/gui/IQVCommandInterpreter.h"
+#include "platform/IQVCommandInterpreter.h"
+#include "platform/QVDisplayRecord.h"
 
 cNullWindow::~cNullWindow()
 {
@@ -18,5 +19,5 @@ void cNullWindow::SetCommandInterpreter(cIQVCommandInterpreter* interpreter)
 
 void cNullFactory::GetDisplayFormat(int* out)
 {
-    std::fill(out, out + 20, 0);
+    std::fill(out, out + kDisplayFormatSize, 0);
 }
