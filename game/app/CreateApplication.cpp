@@ -1,10 +1,8 @@
-// The program's application. Until the game's own application arrives, the
-// program runs the framework's bare application: the default interpreter,
-// Escape quits.
-#include "framework/app/QVApplication.h"
+// The program's application: the game.
 #include "framework/app/QVRunApplication.h"
+#include "game/app/GameApplication.h"
 
 cQVApplication* CreateApplication()
 {
-    return new cQVApplication;
+    return new cGameApplication;
 }

@@ -6,9 +6,9 @@
 #
 #   entry.sh CASE WINE_RUN CORVANE_EXE TEST_BIN_DIR DRIVER_DIR WORK_ROOT RUNTIME_DLL...
 #
-# CASE: nosuch_driver, invalid_driver, driver_exception, second_instance,
-# fxplex_no_board (glide2x's hook takes the board away), fxplex_escape (the
-# Glide driver starts full screen and Escape ends the program).
+# CASE: nosuch_driver, invalid_driver, driver_exception, fxplex_no_board
+# (glide2x's hook takes the board away). The game's own starts (a second
+# instance among them) are tests/e2e/game's.
 set -uo pipefail
 
 case_name="$1"
@@ -78,15 +78,6 @@ expect_no_report() {
     [ ! -e "$work/ExceptionReport.txt" ] || fail "ExceptionReport.txt was written: $(cat "$work/ExceptionReport.txt")"
 }
 
-wait_for_file() {
-    local waited
-    for waited in $(seq "$((box_wait * 10))"); do
-        [ ! -e "$work/$1" ] || return 0
-        sleep 0.1
-    done
-    fail "$1 did not appear"
-}
-
 case "$case_name" in
 nosuch_driver)
     start_corvane program -driver nosuch.dll
@@ -111,19 +102,6 @@ driver_exception)
     [ "$(cat "$work/ExceptionReport.txt"; echo .)" = "$message." ] ||
         fail "ExceptionReport.txt holds \"$(cat "$work/ExceptionReport.txt")\""
     ;;
-second_instance)
-    use_driver rundriver.dll
-    # The first instance runs until stop.txt appears (at most 100 s).
-    start_corvane first -driver rundriver.dll -test_run_ms 100000
-    wait_for_file started.txt
-    start_corvane second -driver rundriver.dll
-    expect_box "Error" "App is currently running."
-    expect_exit "$second" nonzero
-    kill -0 "$first" 2>/dev/null || fail "the first instance ended when the second started"
-    touch "$work/stop.txt"
-    expect_exit "$first" zero
-    expect_no_report
-    ;;
 fxplex_no_board)
     message="Glide Error - could not find Voodoo card"
     use_fxplex
@@ -132,27 +110,6 @@ fxplex_no_board)
     expect_exit "$program" nonzero
     [ "$(cat "$work/ExceptionReport.txt" 2>/dev/null; echo .)" = "$message." ] ||
         fail "ExceptionReport.txt holds \"$(cat "$work/ExceptionReport.txt" 2>/dev/null)\""
-    ;;
-fxplex_escape)
-    use_fxplex
-    start_corvane program -driver fxplex.dll -nosound
-    # The popup covers the screen; Escape goes to it once it has the focus.
-    window_id=
-    for _ in $(seq "$((box_wait * 10))"); do
-        window_id="$(xdotool search --classname 'corvane.exe' 2>/dev/null | head -n 1)"
-        [ -z "$window_id" ] || break
-        kill -0 "$program" 2>/dev/null || fail "the program ended before its window showed"
-        sleep 0.1
-    done
-    [ -n "$window_id" ] || fail "no window of corvane.exe on the display"
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        xdotool windowfocus "$window_id" 2>/dev/null || true
-        xdotool key --window "$window_id" Escape 2>/dev/null || true
-        sleep 2
-        kill -0 "$program" 2>/dev/null || break
-    done
-    expect_exit "$program" zero
-    expect_no_report
     ;;
 *)
     echo "entry.sh: unknown case $case_name" >&2

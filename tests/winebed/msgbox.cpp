@@ -3,11 +3,8 @@
 // text) and presses its OK button. Message boxes block the program that shows
 // them; with this the end-to-end tests read them and let the program go on.
 //
-//   msgbox.exe CAPTION [-from DIR] [-wait SECONDS] [-escape yes]
+//   msgbox.exe CAPTION [-from DIR] [-wait SECONDS]
 //
-// -escape yes: the window is a program's own, not a box: the Escape key is
-// posted to it once a second until it closes, however long the program takes
-// to get to its main loop.
 // -from DIR: only windows of programs started from DIR (a Windows path), so
 // that a test never takes another test's box. Exit code 0 when a box was
 // read and pressed, 1 when none appeared in time, 2 on a usage error.
@@ -108,23 +105,9 @@ void Press(HWND box)
         Sleep(100);
 }
 
-// Posts Escape until the window goes; false when it stays past the wait.
-bool PressEscape(HWND window, DWORD waitMs)
-{
-    const DWORD start = GetTickCount();
-    while (IsWindow(window)) {
-        if (GetTickCount() - start > waitMs)
-            return false;
-        PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
-        PostMessageA(window, WM_KEYUP, VK_ESCAPE, 0xC0010001);
-        Sleep(1000);
-    }
-    return true;
-}
-
 int Usage()
 {
-    std::fprintf(stderr, "usage: msgbox.exe CAPTION [-from DIR] [-wait SECONDS] [-escape yes]\n");
+    std::fprintf(stderr, "usage: msgbox.exe CAPTION [-from DIR] [-wait SECONDS]\n");
     return 2;
 }
 
@@ -137,7 +120,6 @@ int main(int argc, char** argv)
     sSearch search;
     search.caption = argv[1];
     DWORD waitMs = 60000;
-    bool escape = false;
     for (int i = 2; i < argc; i += 2) {
         if (i + 1 >= argc)
             return Usage();
@@ -147,8 +129,6 @@ int main(int argc, char** argv)
                 search.fromDir += '\\';
         } else if (std::strcmp(argv[i], "-wait") == 0) {
             waitMs = static_cast<DWORD>(std::atoi(argv[i + 1])) * 1000;
-        } else if (std::strcmp(argv[i], "-escape") == 0) {
-            escape = std::strcmp(argv[i + 1], "yes") == 0;
         } else {
             return Usage();
         }
@@ -157,12 +137,6 @@ int main(int argc, char** argv)
     HWND box = WaitForWindow(search, waitMs);
     if (!box) {
         std::fprintf(stderr, "msgbox: no window captioned \"%s\" appeared\n", search.caption);
-        return 1;
-    }
-    if (escape) {
-        if (PressEscape(box, waitMs))
-            return 0;
-        std::fprintf(stderr, "msgbox: the window captioned \"%s\" stayed after Escape\n", search.caption);
         return 1;
     }
     std::string message;

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""check-screen.py: reads the game's picture off a root-window screenshot.
+
+  check-screen.py menu SHOT WIDTH HEIGHT ART
+      Finds "bmp\\maindlg.bmp" on the screen and prints the window's client
+      origin "X Y". Every pixel of the picture but the four buttons (drawn
+      over it with their labels) is compared at 5-6-5; the differences must
+      fit in one box of the cursor's size (the game draws its cursor). Exits
+      1 when the picture is not on the screen once, or differs elsewhere.
+  check-screen.py bridge SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y
+      Compares the bridge's row of eight panel buttons (y 0 to 23) with the
+      frames of "bmp\\panelbut.bmp": Nav and Map selected (frame 1), the
+      others not (frame 0). In the label rows a pixel may differ only
+      towards the label's red. Exits 1 on any other difference.
+
+SHOT is a raw 8-bit RGB screenshot of the root window (ImageMagick's
+"import -window root -depth 8 rgb:SHOT")."""
+import importlib.util
+import os
+import sys
+
+
+def load_art_reader():
+    # The dialogs' comparer reads the data tool's pictures; one reader for both.
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs", "compare-art.py")
+    spec = importlib.util.spec_from_file_location("compare_art", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.read_bmp
+
+
+read_bmp = load_art_reader()
+
+
+def q(c):
+    return (c[0] & 0xF8, c[1] & 0xFC, c[2] & 0xF8)
+
+
+class Screen:
+    def __init__(self, path, width, height):
+        self.data = open(path, "rb").read()
+        self.width, self.height = width, height
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return q(self.data[i:i + 3])
+
+
+MENU_BUTTONS = [(185, 90 + 62 * k, 276, 48) for k in range(4)]
+CURSOR_SIZE = 32
+
+
+def inside(x, y, box):
+    bx, by, bw, bh = box
+    return bx <= x < bx + bw and by <= y < by + bh
+
+
+def find_menu(screen, rows, w, h):
+    # Pixels on a grid over the picture, off the buttons, choose the
+    # candidates: the brightest first, since most of the picture is a dark
+    # starfield; a few may lie under the cursor.
+    samples = [(x, y, q(rows[y][x])) for y in range(10, h, 37) for x in range(10, w, 41)
+               if not any(inside(x, y, b) for b in MENU_BUTTONS)]
+    samples.sort(key=lambda s: -sum(s[2]))
+    first_x, first_y, first_c = samples[0]
+    found = []
+    for oy in range(screen.height - h + 1):
+        for ox in range(screen.width - w + 1):
+            if screen.at(ox + first_x, oy + first_y) != first_c:
+                continue
+            misses = sum(screen.at(ox + x, oy + y) != c for (x, y, c) in samples)
+            if misses <= 2:
+                found.append((ox, oy))
+    return found
+
+
+def check_menu(screen, art):
+    w, h, rows = read_bmp(f"{art}/bmp/maindlg.bmp")
+    candidates = find_menu(screen, rows, w, h)
+    if len(candidates) != 1:
+        print(f"FAIL main menu: {len(candidates)} places on the screen match its picture")
+        return 1
+    ox, oy = candidates[0]
+    compared = 0
+    differ = []
+    for y in range(h):
+        for x in range(w):
+            if any(inside(x, y, b) for b in MENU_BUTTONS):
+                continue
+            compared += 1
+            if screen.at(ox + x, oy + y) != q(rows[y][x]):
+                differ.append((x, y))
+    print(f"main menu at {ox} {oy}: {compared} pixels compared, {len(differ)} differ")
+    # The game's cursor is the one thing drawn over the picture.
+    if differ:
+        xs = [x for x, _ in differ]
+        ys = [y for _, y in differ]
+        if max(xs) - min(xs) >= CURSOR_SIZE or max(ys) - min(ys) >= CURSOR_SIZE:
+            print(f"FAIL differences from ({min(xs)}, {min(ys)}) to ({max(xs)}, {max(ys)}): more than a cursor")
+            return 1
+        print(f"all within one cursor box at ({min(xs)}, {min(ys)})")
+    print(f"origin {ox} {oy}")
+    return 0
+
+
+# The rows of the buttons' labels. The system's font smoothing blends their
+# red into the face, so a pixel there may differ from the art only towards
+# red: its green and blue no brighter than the face's.
+LABEL_TOP, LABEL_BOTTOM = 5, 20
+
+
+def is_red_over(got, face):
+    return got[1] <= face[1] + 4 and got[2] <= face[2] + 8 and (got[1] < face[1] or got[2] < face[2] or got[0] != face[0])
+
+
+def check_bridge(screen, art, ox, oy):
+    w, h, rows = read_bmp(f"{art}/bmp/panelbut.bmp")
+    frame_width = w // 3
+    compared = differ = label = 0
+    for button in range(8):
+        frame = 1 if button in (2, 5) else 0
+        for y in range(h):
+            for x in range(frame_width):
+                expected = q(rows[y][frame * frame_width + x])
+                got = screen.at(ox + 80 * button + x, oy + y)
+                compared += 1
+                if got == expected:
+                    continue
+                if LABEL_TOP <= y <= LABEL_BOTTOM and is_red_over(got, expected):
+                    label += 1
+                    continue
+                differ += 1
+    print(f"bridge buttons: {compared} pixels compared, {label} under the labels' red, {differ} differ")
+    return 1 if differ else 0
+
+
+def main():
+    mode, shot, width, height, art = sys.argv[1:6]
+    screen = Screen(shot, int(width), int(height))
+    if mode == "menu":
+        return check_menu(screen, art)
+    if mode == "bridge":
+        return check_bridge(screen, art, int(sys.argv[6]), int(sys.argv[7]))
+    print(f"unknown mode {mode}")
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
