@@ -8,8 +8,10 @@
 // "result.txt" gets lines "result N", "name TEXT", "difficulty N",
 // "file NAME", "saved FILE LABEL" and "loaded FILE". With -snapshot the back
 // buffer of that frame of the dialog's loop goes to "frame.ppm", and
-// "snapshot.txt" says when it is there. The first frame writes "started.txt"
-// with the screen position of the window's client area.
+// "snapshot.txt" says when it is there. The first frame of the dialog's loop,
+// once any opening animation has played, writes "started.txt" with the
+// screen position of the window's client area. Every text file has
+// Unix line ends, for the shell that reads them.
 #include <cstdio>
 #include <string>
 
@@ -115,7 +117,7 @@ public:
     }
 
     // The first frame runs the dialog; the frames of its loop draw it on
-    // black.
+    // black, and the first of them says the dialog takes input.
     void Frame() override
     {
         if (m_ran) {
@@ -123,8 +125,7 @@ public:
             return;
         }
         m_ran = true;
-        WriteClientOrigin();
-        sResults = std::fopen("result.txt", "w");
+        sResults = std::fopen("result.txt", "wb");
         WriteResult("result " + std::to_string(RunDialog(GetCommandString("dialog", 0))));
         std::fclose(sResults);
         sResults = nullptr;
@@ -139,7 +140,7 @@ private:
         POINT origin = {0, 0};
         if (HWND window = FindWindowA("DirectDrawWindow", nullptr))
             ClientToScreen(window, &origin);
-        if (std::FILE* marker = std::fopen("started.txt", "w")) {
+        if (std::FILE* marker = std::fopen("started.txt", "wb")) {
             std::fprintf(marker, "%ld %ld\n", origin.x, origin.y);
             std::fclose(marker);
         }
@@ -193,6 +194,8 @@ private:
         if (++m_frames == GetCommandInt("snapshot", 0))
             Snapshot(*window);
         window->Refresh();
+        if (m_frames == 1)
+            WriteClientOrigin();
     }
 
     static void Snapshot(cIQVPlatformWindow& window)

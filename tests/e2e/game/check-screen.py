@@ -15,21 +15,13 @@
 
 SHOT is a raw 8-bit RGB screenshot of the root window (ImageMagick's
 "import -window root -depth 8 rgb:SHOT")."""
-import importlib.util
 import os
 import sys
 
 
-def load_art_reader():
-    # The dialogs' comparer reads the data tool's pictures; one reader for both.
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs", "compare-art.py")
-    spec = importlib.util.spec_from_file_location("compare_art", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.read_bmp
-
-
-read_bmp = load_art_reader()
+# The dialogs' reader of the data tool's pictures; one reader for both.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs"))
+from dialogart import read_bmp  # noqa: E402
 
 
 def q(c):
