@@ -15,7 +15,7 @@
 #include <io.h>
 #include <string>
 
-#include "platform/win32/QVWindows.h"
+#include "ProgramWindows.h"
 
 namespace {
 
@@ -26,48 +26,10 @@ struct sSearch
     HWND found = nullptr;
 };
 
-std::string GetText(HWND window)
-{
-    std::string text(GetWindowTextLengthA(window) + 1, '\0');
-    text.resize(GetWindowTextA(window, &text[0], static_cast<int>(text.size())));
-    return text;
-}
-
-// QueryFullProcessImageNameA asks the system for the program's path; it is
-// not declared for the Windows version the product targets.
-typedef BOOL(WINAPI* tQueryFullProcessImageName)(HANDLE, DWORD, char*, DWORD*);
-
-std::string GetProgramPath(HWND window)
-{
-    static const tQueryFullProcessImageName query = reinterpret_cast<tQueryFullProcessImageName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "QueryFullProcessImageNameA")));
-    const DWORD kQueryLimitedInformation = 0x1000;
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(kQueryLimitedInformation, FALSE, processId);
-    if (!process || !query)
-        return "";
-    char path[MAX_PATH] = "";
-    DWORD size = sizeof path;
-    if (!query(process, 0, path, &size))
-        path[0] = '\0';
-    CloseHandle(process);
-    return path;
-}
-
-bool IsFromDir(HWND window, const std::string& dir)
-{
-    if (dir.empty())
-        return true;
-    std::string path = GetProgramPath(window);
-    return path.size() > dir.size() && _strnicmp(path.c_str(), dir.c_str(), dir.size()) == 0 &&
-           path.find('\\', dir.size()) == std::string::npos;
-}
-
 BOOL CALLBACK MatchTopLevel(HWND window, LPARAM param)
 {
     sSearch& search = *reinterpret_cast<sSearch*>(param);
-    if (!IsWindowVisible(window) || GetText(window) != search.caption || !IsFromDir(window, search.fromDir))
+    if (!IsWindowVisible(window) || GetWindowTextString(window) != search.caption || !IsFromFolder(window, search.fromDir))
         return TRUE;
     search.found = window;
     return FALSE;
@@ -77,7 +39,7 @@ BOOL CALLBACK MatchMessage(HWND child, LPARAM param)
 {
     char className[32] = "";
     GetClassNameA(child, className, sizeof className);
-    std::string text = GetText(child);
+    std::string text = GetWindowTextString(child);
     if (_stricmp(className, "Static") != 0 || text.empty())
         return TRUE;
     *reinterpret_cast<std::string*>(param) = text;
@@ -124,9 +86,7 @@ int main(int argc, char** argv)
         if (i + 1 >= argc)
             return Usage();
         if (std::strcmp(argv[i], "-from") == 0) {
-            search.fromDir = argv[i + 1];
-            if (search.fromDir.back() != '\\')
-                search.fromDir += '\\';
+            search.fromDir = AsFolderPrefix(argv[i + 1]);
         } else if (std::strcmp(argv[i], "-wait") == 0) {
             waitMs = static_cast<DWORD>(std::atoi(argv[i + 1])) * 1000;
         } else {

@@ -1,0 +1,312 @@
+#!/usr/bin/env bash
+# monkey.sh BUILD [--seed N] [--seconds S] [--driver DLL] [ARG...]
+#
+# Plays corvane.exe (-driver DLL, default drawplex.dll, -nosound and the
+# ARGs) like a monkey for S seconds (default 120), on a display and a Wine
+# server of the run's own (gamebed.sh): random clicks (now and then with the
+# right or middle button), drags, pointer moves and keys (Escape, Return,
+# arrows held and tapped, letters, digits, Alt+Enter) inside the game's
+# window. A third of the clicks land on the places of the menus' and
+# dialogs' buttons, and some of them are followed by the clicks that finish
+# what they began (Quit then Yes, Save Game then a slot then Save, ...), so
+# that games are saved, loaded and quit. When the player has quit, the game
+# is started again.
+#
+# The events come from bash's generator seeded with N (printed first; a
+# random one unless given), so a failing run can be replayed with the same
+# events; the game's own timing still varies from run to run.
+#
+# The run fails on a message box (msgbox.exe), an "ExceptionReport.txt", an
+# exit code other than 0, a window that does not answer a message round trip
+# for 20 s (pingwindow.exe), or a saved game "game*.crv" that the game's own
+# loader refuses (loadsaves.exe, after every run of the game). At the end the
+# game is quit through its menus and must end with 0. It prints the events
+# sent, the restarts, the saved games checked, and the memory of the game's
+# process (resident set of the qemu-i386 process, or of Wine's process where
+# 32-bit code runs natively, from /proc) at its first main menu and at the
+# end.
+set -uo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$(cd "$1" && pwd)"
+shift
+seed="$(( $(date +%s%N) % 1000000 ))"
+seconds=120
+driver=drawplex.dll
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --seed) seed="$2"; shift 2 ;;
+    --seconds) seconds="$2"; shift 2 ;;
+    --driver) driver="$2"; shift 2 ;;
+    *) break ;;
+    esac
+done
+echo "monkey: seed $seed, $seconds s on $driver $* (replay: --seed $seed)"
+RANDOM=$seed
+
+# shellcheck source=gamebed.sh
+source "$here/gamebed.sh"
+gamebed_begin monkey "$build" "$driver"
+trap 'stop_pinger; gamebed_end' EXIT
+# Each run of the game may last the whole time and the ending.
+limit=$((seconds + 600))
+hang_seconds=20
+
+events=0 restarts=0 saves_checked=0 alt_enters=0
+memory_first="" memory_last="" memory_peak=0
+
+stop_pinger() {
+    [ -z "${pinger:-}" ] || kill "$pinger" 2>/dev/null
+    pinger=
+}
+
+# The game's process: the one started from the run's folder.
+game_pid() {
+    local proc
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$run" ] || continue
+        grep -qa 'corvane\.exe' "$proc/cmdline" 2>/dev/null && { echo "${proc#/proc/}"; return 0; }
+    done
+    return 1
+}
+
+# Its resident set in kB, kept as the last and the highest seen.
+sample_memory() {
+    local kb
+    kb="$(awk '/^VmRSS:/ { print $2 }' "/proc/${pid:-0}/status" 2>/dev/null)"
+    [ -n "$kb" ] || return 0
+    memory_last=$kb
+    [ "$kb" -le "$memory_peak" ] || memory_peak=$kb
+    [ -n "$memory_first" ] || memory_first=$kb
+}
+
+start_game() {
+    start "$@"
+    (winebed_run "$limit" "$WINEBED_WINE" "$build/tests-bin/pingwindow.exe" -from "$from" -hang "$hang_seconds" \
+        -wait "$limit" >"$run/ping.txt" 2>/dev/null) </dev/null >/dev/null 2>&1 &
+    pinger=$!
+    wait_for_menu >/dev/null
+    note "main menu of game $((restarts + 1))"
+    pid="$(game_pid)" || fail "no process of the game found in /proc"
+    sample_memory
+    echo "monkey: game $((restarts + 1)) at its main menu, ${memory_last} kB"
+}
+
+# Fails on what a run of the game must never show, whether it still runs or
+# has ended.
+check_run() {
+    [ ! -s "$run/box.txt" ] || fail "the program showed a message (events so far: $events)"
+    [ ! -e "$run/ExceptionReport.txt" ] || fail "ExceptionReport.txt: $(cat "$run/ExceptionReport.txt")"
+    ! grep -q '^no answer' "$run/ping.txt" 2>/dev/null ||
+        fail "$(tr -d '\r' <"$run/ping.txt" | grep '^no answer') (events so far: $events)"
+}
+
+# Every saved game in the folder must load with the game's own loader.
+check_saves() {
+    local files=("$run"/game*.crv) report
+    [ -e "${files[0]}" ] || return 0
+    report="$(cd "$run" && winebed_run 120 "$WINEBED_WINE" "$build/tests-bin/loadsaves.exe" "${files[@]##*/}" |
+        tr -d '\r')" || fail "a saved game does not load: $report"
+    echo "$report" | sed 's/^/monkey: /'
+    saves_checked=$((saves_checked + ${#files[@]}))
+}
+
+# After the program has ended: 0, nothing shown, every save loads.
+instance_ended() {
+    local code
+    code="$(cat "$run/exit-code")"
+    stop_pinger
+    check_run
+    [ "$code" = 0 ] || fail "the program ended with $code (events so far: $events)"
+    kill "$watcher" 2>/dev/null
+    wait "$watcher" 2>/dev/null
+    watcher=
+    check_saves
+}
+
+focus_game() {
+    local window
+    window="$(xdotool search --classname 'corvane' 2>/dev/null | head -n 1)"
+    [ -z "$window" ] || xdotool windowfocus "$window" 2>/dev/null
+}
+
+# Places of buttons, slots and boxes in the window (x y), by what they
+# start: a click there may be followed by the clicks that finish it.
+quit_buttons=("300 300" "300 381")
+yes_button="420 300"
+save_button="300 219"
+load_buttons=("300 176" "300 165")
+new_game_button="300 114"
+dialog_confirm="380 399"
+new_game_ok="361 334"
+other_places=("300 238" "300 111" "300 273" "300 327" "320 300" "220 300" "261 334" "256 244" "256 268"
+    "256 292" "350 180" "230 399" "308 348" "410 402" "300 402")
+for panel in 0 1 2 3 4 5 6 7; do
+    other_places+=("$((40 + 80 * panel)) 12")
+done
+follow_ups=()
+
+random_slot() {
+    echo "300 $((115 + 36 * (RANDOM % 8)))"
+}
+
+# What was sent, one line an event, for a look at a failed run.
+note() {
+    echo "$SECONDS $*" >>"$run/events.txt"
+}
+
+press() {
+    local x="$1" y="$2" button="${3:-1}"
+    note "click $x $y button $button"
+    xdotool mousemove "$((origin_x + x))" "$((origin_y + y))" mousedown "$button"
+    sleep 0.1
+    xdotool mouseup "$button"
+}
+
+random_button() {
+    local roll=$((RANDOM % 20))
+    if [ "$roll" -eq 0 ]; then echo 2; elif [ "$roll" -le 2 ]; then echo 3; else echo 1; fi
+}
+
+# A click on a button's place, and what may follow it.
+click_place() {
+    local place x y chance=$((RANDOM % 10))
+    case $((RANDOM % 6)) in
+    0) place="${quit_buttons[RANDOM % 2]}"; [ "$chance" -lt 6 ] && follow_ups=("$yes_button") ;;
+    1) place="$save_button"; [ "$chance" -lt 7 ] && follow_ups=("$(random_slot)" "type" "$dialog_confirm") ;;
+    2) place="${load_buttons[RANDOM % 2]}"; [ "$chance" -lt 7 ] && follow_ups=("$(random_slot)" "$dialog_confirm") ;;
+    3) place="$new_game_button"; [ "$chance" -lt 6 ] && follow_ups=("$new_game_ok") ;;
+    *) place="${other_places[RANDOM % ${#other_places[@]}]}" ;;
+    esac
+    read -r x y <<<"$place"
+    press $((x + RANDOM % 9 - 4)) $((y + RANDOM % 9 - 4))
+}
+
+follow_up() {
+    local next="${follow_ups[0]}" x y
+    follow_ups=("${follow_ups[@]:1}")
+    if [ "$next" = type ]; then
+        focus_game
+        note "type"
+        xdotool key --delay 60 "$(random_letter)" "$(random_letter)"
+    else
+        read -r x y <<<"$next"
+        press "$x" "$y"
+    fi
+}
+
+random_letter() {
+    local letters=abcdefghijklmnopqrstuvwxyz
+    echo "${letters:RANDOM % 26:1}"
+}
+
+drag() {
+    local x=$((RANDOM % 640)) y=$((RANDOM % 480)) step button
+    button="$(random_button)"
+    note "drag from $x $y button $button"
+    xdotool mousemove "$((origin_x + x))" "$((origin_y + y))" mousedown "$button"
+    for step in 1 2 3 4; do
+        x=$(((x + RANDOM % 161 - 80 + 640) % 640))
+        y=$(((y + RANDOM % 121 - 60 + 480) % 480))
+        xdotool mousemove "$((origin_x + x))" "$((origin_y + y))"
+        sleep 0.05
+    done
+    xdotool mouseup "$button"
+}
+
+random_key() {
+    local keys=(Escape Escape Escape Return Return BackSpace space Tab Left Right Up Down Delete F1 shift+a)
+    focus_game
+    case $((RANDOM % 4)) in
+    0) note "key letter"; xdotool key "$(random_letter)" ;;
+    1) note "key digit"; xdotool key "$((RANDOM % 10))" ;;
+    2)
+        # The bridge turns its view while an arrow is held.
+        local arrow=Left
+        [ $((RANDOM % 2)) -eq 0 ] || arrow=Right
+        note "hold $arrow"
+        xdotool keydown "$arrow"
+        sleep "0.$((RANDOM % 9 + 1))"
+        xdotool keyup "$arrow"
+        ;;
+    *)
+        local key="${keys[RANDOM % ${#keys[@]}]}"
+        note "key $key"
+        xdotool key "$key"
+        ;;
+    esac
+}
+
+send_event() {
+    local roll=$((RANDOM % 100))
+    if [ ${#follow_ups[@]} -gt 0 ]; then
+        follow_up
+    elif [ "$roll" -lt 30 ]; then
+        click_place
+    elif [ "$roll" -lt 50 ]; then
+        press $((RANDOM % 640)) $((RANDOM % 480)) "$(random_button)"
+    elif [ "$roll" -lt 58 ]; then
+        drag
+    elif [ "$roll" -lt 62 ]; then
+        note "move"
+        xdotool mousemove $((origin_x + RANDOM % 640)) $((origin_y + RANDOM % 480))
+    elif [ "$roll" -lt 98 ]; then
+        random_key
+    else
+        focus_game
+        note "key alt+Return"
+        xdotool key alt+Return
+        alt_enters=$((alt_enters + 1))
+    fi
+    events=$((events + 1))
+}
+
+# The ending: whatever shows, the ways out of it until the program ends.
+quit_through_menus() {
+    local attempt
+    for attempt in $(seq 20); do
+        focus_game
+        xdotool key Escape
+        sleep 2
+        for place in "261 334" "410 402" "308 348" "300 381" "$yes_button" "300 300" "$yes_button"; do
+            [ ! -e "$run/exit-code" ] || return 0
+            # shellcheck disable=SC2086
+            press $place
+            sleep 2
+        done
+        [ ! -e "$run/exit-code" ] || return 0
+        sample_memory
+    done
+    sleep 5
+    [ -e "$run/exit-code" ]
+}
+
+start_game "$@"
+deadline=$((SECONDS + seconds))
+last_sample=$SECONDS
+while [ "$SECONDS" -lt "$deadline" ]; do
+    check_run
+    if [ -e "$run/exit-code" ]; then
+        instance_ended
+        restarts=$((restarts + 1))
+        follow_ups=()
+        start_game "$@"
+        continue
+    fi
+    send_event
+    if [ $((SECONDS - last_sample)) -ge 5 ]; then
+        sample_memory
+        last_sample=$SECONDS
+    fi
+    sleep "0.$((RANDOM % 6 + 2))"
+done
+
+sample_memory
+memory_end=$memory_last
+quit_through_menus || fail "the program could not be quit through its menus at the end"
+instance_ended
+ended=yes
+echo "monkey: $events events sent ($alt_enters Alt+Enter), $restarts restarts, $saves_checked saved games loaded"
+echo "monkey: memory (resident set of the game's process, from /proc): ${memory_first} kB at the first main menu," \
+    "${memory_end} kB at the end, ${memory_peak} kB at most"
+gamebed_passed
