@@ -26,27 +26,6 @@ checker="${CORVANE_SHOT_CHECKER:-$here/check-screenshot.py}"
 run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-conformance.XXXXXX")"
 cp "$data" "$run/data.blb"
 
-start_display() {
-    local n
-    for _ in 1 2 3 4 5; do
-        n="$(winebed_free_display)"
-        Xvfb ":$n" -screen 0 "1024x768x$depth" -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        for _ in $(seq 50); do
-            if [ -e "/tmp/.X11-unix/X$n" ]; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$xvfb" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    done
-    echo "conformance: Xvfb did not start" >&2
-    exit 1
-}
-
 display_depth() {
     xdpyinfo 2>/dev/null | sed -n 's/^ *depth of root window: *\([0-9]*\) planes.*/\1/p'
 }
@@ -68,7 +47,8 @@ trap finish EXIT
 if [ -n "${DISPLAY:-}" ] && [ "$(display_depth)" = "$depth" ]; then
     winebed_env "$build"
 else
-    start_display
+    winebed_start_xvfb "$depth" || exit 1
+    xvfb=$WINEBED_XVFB_PID
     CORVANE_WINEPREFIX="$build/wineprefix-$depth" winebed_env "$build"
 fi
 # DirectDraw draws on Wine's CPU renderer unless a run asks for Direct3D
