@@ -1,7 +1,7 @@
 // craftsave FILE [key=value...]
 //
 // Writes a saved game to FILE with the game's own writer: a new game from a
-// seed, with the values the settings give (see CraftedGame.cpp for the keys).
+// seed, with the values the settings give (the keys: CraftedGame.h).
 // The file is then read back with the game's own loader, and the loaded
 // game's values are printed as key=value lines for a test to compare with the
 // screen. Exit code 0, or 2 with a message when the settings are wrong or the

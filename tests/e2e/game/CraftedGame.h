@@ -8,7 +8,21 @@
 
 class cGameState;
 
-// The settings by key; ParseCraftSettings checks the keys and the numbers.
+// The settings by key, checked by ParseCraftSetting:
+//   seed (default 1), difficulty (100-102, default 100), name (none: no NAME
+//   record), label (the slot's FNAM label; none: no record)
+//   quadrant=X,Y and sector=X,Y (0-7; the ship's sector is cleared)
+//   heading (whole degrees, -359-359), yaw (the view, 0-359)
+//   hours (left), energy, shields (0-999), shieldsup (0/1), torpedoes (0-10)
+//   systems (all seven; the single ones win), shieldgen, sensors, map,
+//   engines, phasers, tubes, computer (0-100)
+//   cubes (keeps the first N of the new game's cubes)
+//   destroyed, assimilated, struck, attacks, hoursused, score (counters)
+//   won=1: one cube of `strength` (1-299, default 1) in the sector above the
+//   ship (a ship on its quadrant's top row moves down one), alone in its
+//   quadrant and in the galaxy; heading 0. A torpedo hit takes 200-299, so a
+//   strength up to 200 falls to the first torpedo and the game is won.
+// The order of the arguments does not matter.
 typedef std::map<std::string, std::string> tCraftSettings;
 
 // Adds one "key=value" argument to the settings; false (error set) for an

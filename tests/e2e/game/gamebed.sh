@@ -159,7 +159,7 @@ gamebed_passed() {
 
 # craft_save FILE [key=value...]: a saved game FILE ("game00.crv") in the
 # run's folder, written by craftsave.exe with the game's own writer (keys in
-# tests/e2e/game/CraftedGame.cpp); the values the game loads from it go to
+# tests/e2e/game/CraftedGame.h); the values the game loads from it go to
 # $run/FILE.values as key=value lines.
 craft_save() {
     local file="$1"
