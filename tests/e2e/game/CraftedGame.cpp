@@ -201,6 +201,16 @@ void PlaceShip(const cSettings& settings, cGameState& game)
     RemoveObjectsAt(game.galaxy.Quadrant(qx, qy), sx, sy);
 }
 
+// The condition the game clock gives the ship at its first tick, so that the
+// saved one is the one the Status panel shows.
+int ClockCondition(const cGameState& game)
+{
+    const cPlayerShip& ship = game.ship;
+    if (game.galaxy.Quadrant(ship.galaxyX / 8, ship.galaxyY / 8).CountType(Cube) > 0)
+        return 2;
+    return ship.energy + ship.shields < 100 ? 4 : 1;
+}
+
 bool Craft(const cSettings& settings, cGameState& game, std::string& error)
 {
     const bool won = settings.Number("won", 0) != 0;
@@ -224,6 +234,7 @@ bool Craft(const cSettings& settings, cGameState& game, std::string& error)
     SetCounters(settings, game);
     game.shownQuadrantX = game.ship.galaxyX / 8;
     game.shownQuadrantY = game.ship.galaxyY / 8;
+    game.ship.condition = ClockCondition(game);
     return true;
 }
 
@@ -285,7 +296,8 @@ std::string DescribeGame(const cGameState& game)
          << "energy=" << ship.energy << "\n"
          << "shields=" << ship.shields << "\n"
          << "shieldsup=" << (ship.shieldsUp ? 1 : 0) << "\n"
-         << "torpedoes=" << ship.torpedoes << "\n";
+         << "torpedoes=" << ship.torpedoes << "\n"
+         << "condition=" << ship.condition << "\n";
     for (int i = 0; i < cPlayerShip::kSystemCount; ++i)
         text << kSystemKeys[i] << "=" << ship.System(i) << "\n";
     text << "cubes=" << game.galaxy.CountType(Cube) << "\n"

@@ -109,6 +109,29 @@ TEST_F(CraftedGameTest, EveryStatusValueLoadsAsSet)
     EXPECT_NE(std::string::npos, described.find("wonscore=100\n")) << described;
 }
 
+// The Status panel shows the clock's condition from the first tick on.
+TEST_F(CraftedGameTest, TheSavedConditionIsTheClocks)
+{
+    struct sCase
+    {
+        std::vector<std::string> arguments;
+        int condition;
+    };
+    const sCase cases[] = {
+        {{"won=1"}, 2},
+        {{"cubes=0"}, 1},
+        {{"cubes=0", "energy=60", "shields=39"}, 4},
+        {{"cubes=0", "energy=60", "shields=40"}, 1},
+    };
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.arguments.back());
+        CraftAndLoad(test.arguments);
+        EXPECT_EQ(test.condition, m_ship.condition);
+        Tick();
+        EXPECT_EQ(test.condition, m_ship.condition);
+    }
+}
+
 // The bridge shows whole degrees truncated: the heading set is the one shown.
 TEST_F(CraftedGameTest, HeadingsReadBackAsTheirWholeDegrees)
 {

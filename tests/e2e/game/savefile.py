@@ -163,6 +163,7 @@ def values(chunks):
         "shields": ship_values["shields"],
         "shieldsup": ship_values["shields_up"],
         "torpedoes": ship_values["torpedoes"],
+        "condition": ship_values["condition"],
         "cubes": len(cubes),
         "destroyed": state["cubes_destroyed"],
         "assimilated": state["planets_assimilated"],
