@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# monkey.sh BUILD [--seed N] [--seconds S] [--driver DLL] [ARG...]
+# monkey.sh BUILD [--seed N] [--seconds S] [--driver DLL] [--hang S] [ARG...]
 #
 # Plays corvane.exe (-driver DLL, default drawplex.dll, -nosound and the
 # ARGs) like a monkey for S seconds (default 120), on a display and a Wine
@@ -18,7 +18,7 @@
 #
 # The run fails on a message box (msgbox.exe), an "ExceptionReport.txt", an
 # exit code other than 0, a window that does not answer a message round trip
-# for 20 s (pingwindow.exe), or a saved game "game*.crv" that the game's own
+# for 20 s (--hang; pingwindow.exe), or a saved game "game*.crv" that the game's own
 # loader refuses (loadsaves.exe, after every run of the game). At the end the
 # game is quit through its menus and must end with 0. It prints the events
 # sent, the restarts, the saved games checked, and the memory of the game's
@@ -33,15 +33,17 @@ shift
 seed="$(( $(date +%s%N) % 1000000 ))"
 seconds=120
 driver=drawplex.dll
+hang_seconds=20
 while [ $# -gt 0 ]; do
     case "$1" in
     --seed) seed="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
     --driver) driver="$2"; shift 2 ;;
+    --hang) hang_seconds="$2"; shift 2 ;;
     *) break ;;
     esac
 done
-echo "monkey: seed $seed, $seconds s on $driver $* (replay: --seed $seed)"
+echo "monkey: seed $seed, $seconds s on $driver $*, hang after $hang_seconds s (replay: --seed $seed)"
 RANDOM=$seed
 
 # shellcheck source=gamebed.sh
@@ -50,7 +52,6 @@ gamebed_begin monkey "$build" "$driver"
 trap 'stop_pinger; gamebed_end' EXIT
 # Each run of the game may last the whole time and the ending.
 limit=$((seconds + 600))
-hang_seconds=20
 
 events=0 restarts=0 saves_checked=0 alt_enters=0
 memory_first="" memory_last="" memory_peak=0
@@ -64,7 +65,7 @@ stop_pinger() {
 game_pid() {
     local proc
     for proc in /proc/[0-9]*; do
-        [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$run" ] || continue
+        [ "$proc/cwd" -ef "$run" ] 2>/dev/null || continue
         grep -qa 'corvane\.exe' "$proc/cmdline" 2>/dev/null && { echo "${proc#/proc/}"; return 0; }
     done
     return 1
@@ -82,10 +83,13 @@ sample_memory() {
 
 start_game() {
     start "$@"
+    rm -f "$run/ping.txt"
+    wait_for_menu >/dev/null
+    # Start-up has its own limit (the wait for the menu); from the menu on,
+    # under emulation and a loaded machine, no frame comes near the hang time.
     (winebed_run "$limit" "$WINEBED_WINE" "$build/tests-bin/pingwindow.exe" -from "$from" -hang "$hang_seconds" \
         -wait "$limit" >"$run/ping.txt" 2>/dev/null) </dev/null >/dev/null 2>&1 &
     pinger=$!
-    wait_for_menu >/dev/null
     note "main menu of game $((restarts + 1))"
     pid="$(game_pid)" || fail "no process of the game found in /proc"
     sample_memory
@@ -205,7 +209,7 @@ drag() {
     button="$(random_button)"
     note "drag from $x $y button $button"
     xdotool mousemove "$((origin_x + x))" "$((origin_y + y))" mousedown "$button"
-    for step in 1 2 3 4; do
+    for _ in 1 2 3 4; do
         x=$(((x + RANDOM % 161 - 80 + 640) % 640))
         y=$(((y + RANDOM % 121 - 60 + 480) % 480))
         xdotool mousemove "$((origin_x + x))" "$((origin_y + y))"
@@ -263,8 +267,8 @@ send_event() {
 
 # The ending: whatever shows, the ways out of it until the program ends.
 quit_through_menus() {
-    local attempt
-    for attempt in $(seq 20); do
+    local place
+    for _ in $(seq 20); do
         focus_game
         xdotool key Escape
         sleep 2
