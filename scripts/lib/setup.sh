@@ -21,11 +21,6 @@ packages=(
     xvfb xdotool imagemagick x11-utils
     # Wine's Direct3D and OpenGL run on 32-bit Mesa (llvmpipe).
     libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
-    # Wine's X11 driver clips the pointer to a full-screen window through
-    # XInput2; without its 32-bit libXi it refuses, and undoing the clip then
-    # ends the program with an X error (BadWindow): fxplex's popup at its
-    # first click.
-    libxi6:i386
     # A null sound sink, so that DirectSound finds a device under Wine.
     pulseaudio pulseaudio-utils
 )
