@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# monkey.sh BUILD [--seed N] [--seconds S] [--driver DLL] [--hang S] [ARG...]
+# monkey.sh BUILD [--seed N] [--seconds S] [--driver DLL] [--hang S] [--desktop] [ARG...]
 #
 # Plays corvane.exe (-driver DLL, default drawplex.dll, -nosound and the
 # ARGs) like a monkey for S seconds (default 120), on a display and a Wine
@@ -11,6 +11,12 @@
 # what they began (Quit then Yes, Save Game then a slot then Save, ...), so
 # that games are saved, loaded and quit. When the player has quit, the game
 # is started again.
+#
+# --desktop runs every program of the run inside a Wine virtual desktop of
+# the display's size. fxplex's popup needs it here: on the bare display,
+# Wine clips the pointer to a full-screen window at its first click, and the
+# clip window it is given no longer exists on the run's display, so the
+# program ends with an X error (BadWindow). A virtual desktop clips nothing.
 #
 # The events come from bash's generator seeded with N (printed first; a
 # random one unless given), so a failing run can be replayed with the same
@@ -34,12 +40,14 @@ seed="$(( $(date +%s%N) % 1000000 ))"
 seconds=120
 driver=drawplex.dll
 hang_seconds=20
+desktop=no
 while [ $# -gt 0 ]; do
     case "$1" in
     --seed) seed="$2"; shift 2 ;;
     --seconds) seconds="$2"; shift 2 ;;
     --driver) driver="$2"; shift 2 ;;
     --hang) hang_seconds="$2"; shift 2 ;;
+    --desktop) desktop=yes; shift ;;
     *) break ;;
     esac
 done
@@ -52,6 +60,11 @@ gamebed_begin monkey "$build" "$driver"
 trap 'stop_pinger; gamebed_end' EXIT
 # Each run of the game may last the whole time and the ending.
 limit=$((seconds + 600))
+if [ "$desktop" = yes ]; then
+    winebed_run 120 "$WINEBED_WINE" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d monkey /f >/dev/null 2>&1 &&
+        winebed_run 120 "$WINEBED_WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v monkey \
+            /d "${screen_width}x${screen_height}" /f >/dev/null 2>&1 || fail "no virtual desktop"
+fi
 
 events=0 restarts=0 saves_checked=0 alt_enters=0
 memory_first="" memory_last="" memory_peak=0
