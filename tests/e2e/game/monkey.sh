@@ -278,23 +278,41 @@ send_event() {
     events=$((events + 1))
 }
 
-# The ending: whatever shows, the ways out of it until the program ends.
+# The ending: whatever shows, the ways out of it until the program ends:
+# from the main menu (found on the screen) Quit and Yes; otherwise the
+# buttons that close the dialogs Escape does not, then Escape and the
+# in-game menu's Quit and Yes. Presses are held and followed by a rest, as
+# a loaded machine draws a frame in seconds.
 quit_through_menus() {
     local place
-    for _ in $(seq 20); do
-        focus_game
-        xdotool key Escape
-        sleep 2
-        for place in "261 334" "410 402" "308 348" "300 381" "$yes_button" "300 300" "$yes_button"; do
-            [ ! -e "$run/exit-code" ] || return 0
-            # shellcheck disable=SC2086
-            press $place
-            sleep 2
-        done
+    for _ in $(seq 15); do
         [ ! -e "$run/exit-code" ] || return 0
+        if menu_shown; then
+            note "ending: main menu"
+            for place in "300 300" "$yes_button"; do
+                # shellcheck disable=SC2086
+                click $place
+                sleep 2
+            done
+        else
+            note "ending: dialogs, Escape, in-game menu"
+            for place in "261 334" "410 402" "308 348"; do
+                [ ! -e "$run/exit-code" ] || return 0
+                # shellcheck disable=SC2086
+                click $place
+            done
+            focus_game
+            xdotool key Escape
+            sleep 3
+            for place in "300 381" "$yes_button"; do
+                # shellcheck disable=SC2086
+                click $place
+                sleep 2
+            done
+        fi
+        sleep 3
         sample_memory
     done
-    sleep 5
     [ -e "$run/exit-code" ]
 }
 
