@@ -63,8 +63,9 @@ TEST_F(CraftedGameTest, AWonGameIsWonByOneTorpedoAtItsHeading)
             Ticks(32);
             TickUntilQuiet();
         }
-        if (test.hoursWaited > 0)
+        if (test.hoursWaited > 0) {
             EXPECT_LT(m_ship.shields, 500) << "the cube fired meanwhile";
+        }
         EXPECT_EQ(100, m_ship.torpedoTubes) << "the shields took the cube's fire";
         EXPECT_EQ(1, m_game.galaxy.CountType(Cube));
         const int hoursUsed = m_game.hoursUsed;
@@ -81,8 +82,9 @@ TEST_F(CraftedGameTest, AWonGameIsWonByOneTorpedoAtItsHeading)
         EXPECT_EQ(WonGameScore(m_game.difficulty, m_game.hoursUsed, m_game.planetsAssimilated,
                                m_game.worldsStruck, m_game.starbaseAttacks),
                   m_game.score);
-        if (test.hoursWaited == 0)
+        if (test.hoursWaited == 0) {
             EXPECT_EQ(hoursUsed, m_game.hoursUsed) << "a shot at once ends the game within its hour";
+        }
         EXPECT_EQ(cGameState::kNoGame, m_game.GameState);
         EXPECT_TRUE(m_dialogs.m_messages.empty()) << m_dialogs.m_messages.front();
     }
