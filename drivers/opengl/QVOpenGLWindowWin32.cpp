@@ -84,24 +84,20 @@ void cQVOpenGLWindowWin32::MakeFontLists()
     // OpenGL next.
     while (glGetError() != GL_NO_ERROR) {
     }
-    MakeBlankGlyphLists(base);
+    MakeBlankGlyphList(base);
     SetListBase(base);
 }
 
-// A glyph with no pixels, the blank above all, must still move the pen on by
-// its width; the lists Wine's font bitmaps leave for such glyphs do not, and
-// the words of a text would run together. Their lists move the pen here.
-void cQVOpenGLWindowWin32::MakeBlankGlyphLists(unsigned base)
+// The blank has no pixels, and the list Wine's font bitmaps leave for it
+// does not move the pen on: the words of a text would run together. Its
+// list moves the pen by the blank's width here.
+void cQVOpenGLWindowWin32::MakeBlankGlyphList(unsigned base)
 {
-    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-    for (int i = 0; i < kGlyphCount; ++i) {
-        GLYPHMETRICS metrics = {};
-        if (GetGlyphOutlineA(m_deviceContext, kFirstGlyph + i, GGO_BITMAP, &metrics, 0, nullptr, &identity) != 0)
-            continue;
-        glNewList(base + i, GL_COMPILE);
-        glBitmap(0, 0, 0.0f, 0.0f, static_cast<GLfloat>(metrics.gmCellIncX), 0.0f, nullptr);
-        glEndList();
-    }
+    SIZE blank = {};
+    GetTextExtentPoint32A(m_deviceContext, " ", 1, &blank);
+    glNewList(base + (' ' - kFirstGlyph), GL_COMPILE);
+    glBitmap(0, 0, 0.0f, 0.0f, static_cast<GLfloat>(blank.cx), 0.0f, nullptr);
+    glEndList();
 }
 
 void cQVOpenGLWindowWin32::Refresh()

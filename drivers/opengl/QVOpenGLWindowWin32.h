@@ -31,7 +31,7 @@ private:
     void MakeWindow(bool windowed);
     void SetUpPixelFormat();
     void MakeFontLists();
-    void MakeBlankGlyphLists(unsigned base);
+    void MakeBlankGlyphList(unsigned base);
 
     cQVGLDeviceWin32 m_device;
     HGLRC m_context = nullptr;

@@ -19,10 +19,10 @@
 # reload: the game saved by play in a fresh folder; Load Game, slot 2, Load:
 #   Status shows the same quadrant, sector, energy, shields, torpedoes,
 #   systems and cubes (and no more hours left); Escape, Quit, Yes.
-# win: a crafted game with one cube left, right ahead (craftsave.exe), in
-#   slot 3; Load Game; the eight panels; a torpedo wins the game: the
-#   end-of-game dialog, Ok, the high-score table with the player's entry,
-#   Ok, the main menu, Quit, Yes; "hiscore.dat" holds the entry.
+# win: a crafted game of Victor's with one cube left, right ahead (gamebed's
+#   craft_save), in slot 3; Load Game; the eight panels; a torpedo wins the
+#   game: the end-of-game dialog, Ok, the high-score table, Ok, the main
+#   menu, Quit, Yes; "hiscore.dat" holds Victor's row with the won score.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -61,7 +61,7 @@ keep() {
     local kept="$screens/$case_name-$1.ppm"
     xdotool mousemove $((origin_x + 630)) $((origin_y + 470))
     window_picture "$kept"
-    within 20 'cp "$kept" "$run/previous.ppm" && window_picture "$kept" && cmp -s "$kept" "$run/previous.ppm"' || true
+    within 10 'cp "$kept" "$run/previous.ppm" && window_picture "$kept" && cmp -s "$kept" "$run/previous.ppm"' || true
 }
 
 # shown PICTURE X Y [BUTTONS X Y]...: the data tool's picture at (X, Y) of
@@ -169,6 +169,7 @@ play)
     for try in 1 2 3 4 5 6; do
         [ "$(cubes_here)" != 0 ] || break
         echo "a cube in the starting quadrant: a new game" >&2
+        keys 3 6 # the panels the bridge shows at first
         keys Escape
         wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu"
         click 320 111 # New Game
@@ -281,8 +282,7 @@ reload)
     quit_from_game
     ;;
 win)
-    winebed_run 60 "$WINEBED_WINE" "$build/tests-bin/craftsave.exe" "$(winebed_windows_path "$run")\\game03.crv" \
-        seed=7 won=1 label=Last >"$run/crafted.txt" 2>&1 || fail "craftsave: $(cat "$run/crafted.txt")"
+    craft_save game03.crv seed=7 won=1 name=Victor label=Last
     start "${game_args[@]}"
     wait_for_menu
     load_slot 223
@@ -298,9 +298,12 @@ win)
     click 320 348 # Ok
     wait_for 'shown bmp/hiscore.bmp 154 54 bmp/dlgbutt.bmp 374 386 bmp/dlgbutt.bmp 264 386' "the high-score table"
     keep high-scores
-    python3 "$here/savefile.py" hiscore "$run/hiscore.dat" >"$run/hiscore.txt" 2>&1 ||
-        fail "hiscore.dat does not read: $(cat "$run/hiscore.txt")"
-    grep -q "$player_name\|Last" "$run/hiscore.txt" || fail "hiscore.dat holds no entry of the game: $(cat "$run/hiscore.txt")"
+    # The won game's row in the table the game saved.
+    row="$(PYTHONPATH="$here" python3 -c 'import sys; from savefile import read_hiscores; print(*read_hiscores(sys.argv[1]), sep="\n")' \
+        "$run/hiscore.dat" 2>&1 | tr -d "('," | grep "^Victor ")" ||
+        fail "hiscore.dat holds no row of Victor's game"
+    [ "${row#Victor }" = "$(crafted_value game03.crv wonscore)" ] ||
+        fail "hiscore.dat holds $row, the won game scores $(crafted_value game03.crv wonscore)"
     click 422 402 # Ok
     wait_for_menu
     quit_from_main_menu
