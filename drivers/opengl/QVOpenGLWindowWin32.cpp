@@ -84,20 +84,7 @@ void cQVOpenGLWindowWin32::MakeFontLists()
     // OpenGL next.
     while (glGetError() != GL_NO_ERROR) {
     }
-    MakeBlankGlyphList(base);
     SetListBase(base);
-}
-
-// The blank has no pixels, and the list Wine's font bitmaps leave for it
-// does not move the pen on: the words of a text would run together. Its
-// list moves the pen by the blank's width here.
-void cQVOpenGLWindowWin32::MakeBlankGlyphList(unsigned base)
-{
-    SIZE blank = {};
-    GetTextExtentPoint32A(m_deviceContext, " ", 1, &blank);
-    glNewList(base + (' ' - kFirstGlyph), GL_COMPILE);
-    glBitmap(0, 0, 0.0f, 0.0f, static_cast<GLfloat>(blank.cx), 0.0f, nullptr);
-    glEndList();
 }
 
 void cQVOpenGLWindowWin32::Refresh()

@@ -31,7 +31,6 @@ private:
     void MakeWindow(bool windowed);
     void SetUpPixelFormat();
     void MakeFontLists();
-    void MakeBlankGlyphList(unsigned base);
 
     cQVGLDeviceWin32 m_device;
     HGLRC m_context = nullptr;

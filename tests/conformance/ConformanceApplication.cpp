@@ -1,6 +1,5 @@
 #include "tests/conformance/ConformanceApplication.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -127,43 +126,20 @@ bool cConformanceApplication::CheckCanonical()
            Format("check %d: drawing left OpenGL error 0x%X", m_checks, readback.GetDriverError()));
     if (captured) {
         CheckPoints("", m_scene.CanonicalPoints(), readback);
-        for (const sTextArea& text : m_scene.CanonicalTexts())
-            CheckText(window, text, readback);
+        for (const sTextArea& text : m_scene.CanonicalTexts()) {
+            const sRgb colour = readback.Quantize(text.colour);
+            int pixels = 0;
+            for (int y = text.top; y < text.bottom; ++y)
+                for (int x = text.left; x < text.right; ++x)
+                    pixels += readback.At(x, y) == colour;
+            Report(pixels >= text.minimumPixels,
+                   Format("check %d: text in (%d, %d)-(%d, %d) left %d pixels of its colour (at least %d)", m_checks,
+                          text.left, text.top, text.right, text.bottom, pixels, text.minimumPixels));
+        }
         CheckScreenSize(readback.GetWidth(), readback.GetHeight());
     }
     window.Refresh();
     return true;
-}
-
-void cConformanceApplication::CheckText(cIQVPlatformWindow& window, const sTextArea& text,
-                                        const cConformanceReadback& readback)
-{
-    const sRgb colour = readback.Quantize(text.colour);
-    int pixels = 0, first = text.right, last = text.left - 1;
-    for (int y = text.top; y < text.bottom; ++y) {
-        for (int x = text.left; x < text.right; ++x) {
-            if (!(readback.At(x, y) == colour))
-                continue;
-            ++pixels;
-            first = std::min(first, x);
-            last = std::max(last, x);
-        }
-    }
-    Report(pixels >= text.minimumPixels,
-           Format("check %d: text in (%d, %d)-(%d, %d) left %d pixels of its colour (at least %d)", m_checks, text.left,
-                  text.top, text.right, text.bottom, pixels, text.minimumPixels));
-    // A blank moves the pen on: the drawn words stand wider apart than
-    // the same letters without it would. Only a text wholly on the screen
-    // shows its width.
-    std::string unspaced(text.text);
-    unspaced.erase(std::remove(unspaced.begin(), unspaced.end(), ' '), unspaced.end());
-    const int whole = window.GetTextWidth(text.text);
-    if (text.left + whole < std::min(text.right, readback.GetWidth())) {
-        const int without = window.GetTextWidth(unspaced.c_str());
-        Report(last - first + 1 > without, Format("check %d: \"%s\" drawn %d pixels wide, wider than %d without its "
-                                                  "blanks",
-                                                  m_checks, text.text, last - first + 1, without));
-    }
 }
 
 bool cConformanceApplication::CheckStates()

@@ -39,7 +39,6 @@ private:
     bool RunStep(eStep step); // true when the step is done
     bool CheckCanonical();
     bool CheckStates();
-    void CheckText(cIQVPlatformWindow& window, const sTextArea& text, const cConformanceReadback& readback);
     void CheckPoints(const char* picture, const std::vector<sCheckPoint>& points,
                      const cConformanceReadback& readback);
     void CheckScreenSize(int width, int height);

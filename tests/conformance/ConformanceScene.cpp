@@ -21,7 +21,6 @@ const int kFilled[4] = {40, 120, 140, 170};
 const int kFramed[4] = {160, 120, 260, 170};
 const int kLineY = 190;
 const int kTextX = 40, kTextY = 200;
-const char kText[] = "Conformance 123";
 const int kQuadX = 300, kQuadY = 40;
 const int kRasterLineY = 120;
 const int kSpriteX = 420, kSpriteY = 40, kSpriteSide = 32, kSpriteTexel = 8;
@@ -30,7 +29,6 @@ const int kSpriteX = 420, kSpriteY = 40, kSpriteSide = 32, kSpriteTexel = 8;
 const int kLeftBarsY = 300;
 const int kBottomBarsX = 300;
 const int kEdgeTextX = 460, kEdgeTextAbove = 10;
-const char kEdgeText[] = "Text across the bottom edge";
 
 // The 3-D states picture.
 const int kGouraudX = 40, kGouraudY = 40, kStateSide = 64;
@@ -200,7 +198,7 @@ void cConformanceScene::DrawCanonical(cIQVPlatformWindow& window)
     colour = WindowColour(kBlue);
     window.DrawLine(40, kLineY, 240, kLineY, &colour, true);
     colour = WindowColour(kWhite);
-    window.DrawText(kTextX, kTextY, kText, &colour, true);
+    window.DrawText(kTextX, kTextY, "Conformance 123", &colour, true);
     DrawAcrossEdges(window);
     DrawRasterized(*window.GetRasterizer());
 }
@@ -210,7 +208,7 @@ void cConformanceScene::DrawAcrossEdges(cIQVPlatformWindow& window)
     window.DrawSurface(-kBarsWidth / 2, kLeftBarsY, m_bars, true);
     window.DrawSurface(kBottomBarsX, DisplayHeight() - kBarsHeight / 2, m_bars, true);
     const u32 colour = WindowColour(kWhite);
-    window.DrawText(kEdgeTextX, DisplayHeight() - kEdgeTextAbove, kEdgeText, &colour, true);
+    window.DrawText(kEdgeTextX, DisplayHeight() - kEdgeTextAbove, "Text across the bottom edge", &colour, true);
 }
 
 void cConformanceScene::DrawRasterized(cIQVRasterizer& rasterizer)
@@ -284,8 +282,8 @@ std::vector<sCheckPoint> cConformanceScene::CanonicalPoints() const
 std::vector<sTextArea> cConformanceScene::CanonicalTexts() const
 {
     const int bottom = DisplayHeight();
-    return {sTextArea{kTextX, kTextY, kTextX + 200, kTextY + 30, kWhite, 15, kText},
-            sTextArea{kEdgeTextX, bottom - kEdgeTextAbove - 2, kEdgeTextX + 220, bottom, kWhite, 10, kEdgeText}};
+    return {sTextArea{kTextX, kTextY, kTextX + 200, kTextY + 30, kWhite, 15},
+            sTextArea{kEdgeTextX, bottom - kEdgeTextAbove - 2, kEdgeTextX + 220, bottom, kWhite, 10}};
 }
 
 void cConformanceScene::DrawStates(cIQVPlatformWindow& window)

@@ -22,13 +22,12 @@ struct sCheckPoint
 };
 
 // A rectangle in which the drawn text must have left at least some pixels
-// of its colour; the text is what was drawn there.
+// of its colour.
 struct sTextArea
 {
     int left, top, right, bottom;
     sRgb colour;
     int minimumPixels;
-    const char* text;
 };
 
 class cConformanceScene

@@ -19,10 +19,12 @@
 # reload: the game saved by play in a fresh folder; Load Game, slot 2, Load:
 #   Status shows the same quadrant, sector, energy, shields, torpedoes,
 #   systems and cubes (and no more hours left); Escape, Quit, Yes.
-# win: a crafted game of Victor's with one cube left, right ahead (gamebed's
-#   craft_save), in slot 3; Load Game; the eight panels; a torpedo wins the
-#   game: the end-of-game dialog, Ok, the high-score table, Ok, the main
-#   menu, Quit, Yes; "hiscore.dat" holds Victor's row with the won score.
+# win: two crafted games of Victor's (gamebed's craft_save): in slot 4 a
+#   quiet one, whose eight panels are kept, in slot 3 one with one cube
+#   left, right ahead. Load Game of slot 4, the panels, Escape, Load Game of
+#   slot 3; a torpedo wins the game: the end-of-game dialog, Ok, the
+#   high-score table, Ok, the main menu, Quit, Yes; "hiscore.dat" holds
+#   Victor's row with the won score.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -113,13 +115,12 @@ wait_for_bridge() {
     wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
 }
 
-# load_slot Y: Load Game from the main menu, the slot whose row is at Y,
-# Load; the bridge shows the loaded game.
+# load_slot Y NAME: in the load dialog, the slot whose row is at Y, kept as
+# the screen NAME, then Load; the bridge shows the loaded game.
 load_slot() {
-    click 300 176 # Load Game
     wait_for 'shown bmp/loadsave.bmp 154 60 bmp/dlgbutt.bmp 344 383 bmp/dlgbutt.bmp 194 383' "the load dialog"
     click 300 "$1"
-    keep load
+    keep "$2"
     click 392 399 # Load
     wait_for_bridge
 }
@@ -133,16 +134,12 @@ name_the_player() {
     wait_for_bridge
 }
 
-# The cubes in the ship's quadrant, as the Map panel counts them in its cell.
-cubes_here() {
+# True when Status's condition light is red: a cube in the ship's quadrant.
+cube_here() {
     wait_for_status
-    local qx qy
-    qx=$(($(status_of quadrant_x) - 1)) qy=$(($(status_of quadrant_y) - 1))
-    keys 6
-    window_picture "$run/map.ppm"
-    keys 5
-    python3 "$dialogs/read-digits.py" "$run/map.ppm" "$art/bmp/digits.bmp" $((342 + 37 * qx)) $((44 + 18 * qy)) |
-        cut -c1
+    PYTHONPATH="$dialogs" python3 -c 'import sys; from dialogart import read_ppm
+r, g, b = read_ppm(sys.argv[1])[2](458, 152)
+sys.exit(0 if r > 160 and g < 100 else 1)' "$run/status.ppm"
 }
 
 # Escape, then Quit and Yes in the in-game menu.
@@ -167,7 +164,7 @@ play)
     # A cube in the starting quadrant would fire at the ship from the first
     # hour on; a player starts again elsewhere.
     for try in 1 2 3 4 5 6; do
-        [ "$(cubes_here)" != 0 ] || break
+        cube_here || break
         echo "a cube in the starting quadrant: a new game" >&2
         keys 3 6 # the panels the bridge shows at first
         keys Escape
@@ -263,7 +260,8 @@ reload)
     cp "$screens/game02.crv" "$run/" || fail "cannot copy the saved game"
     start "${game_args[@]}"
     wait_for_menu
-    load_slot 187
+    click 300 176 # Load Game
+    load_slot 187 load
     wait_for_status
     # The game clock runs from the load on: a game hour may pass before
     # Status is read, and a cube in the quadrant may strike then.
@@ -282,15 +280,28 @@ reload)
     quit_from_game
     ;;
 win)
-    craft_save game03.crv seed=7 won=1 name=Victor label=Last
+    # The panels' game: the one cube left far from the ship, which it
+    # leaves alone while the panels are read.
+    craft_save game04.crv seed=7 cubes=1 quadrant=4,1 sector=4,4 name=Victor label=Quiet
+    cube="$(crafted_value game04.crv lastcube)"
+    [ "${cube%,*,*}" = 0,5 ] || fail "the quiet game's cube is not where it was: $cube"
+    # Shields up: the cube fires at the ship every game hour until the
+    # torpedo strikes.
+    craft_save game03.crv seed=7 won=1 shields=999 shieldsup=1 name=Victor label=Last
     start "${game_args[@]}"
     wait_for_menu
-    load_slot 223
+    click 300 176 # Load Game
+    load_slot 259 load
     # The eight panels, two at a time, with the crafted game's values.
     for pair in "1 5" "2 6" "3 7" "4 8"; do
         keys $pair
         keep "panels-${pair// /}"
     done
+    keys 3 6 # the panels the bridge shows at first
+    keys Escape
+    wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu"
+    click 320 165 # Load Game
+    load_slot 223 load-in-game
     keys 2
     click 230 154 # torpedo fire
     wait_for 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' "the end-of-game dialog"
