@@ -201,17 +201,17 @@ play)
     start_position="$(position)"
     torpedoes="$(status_of torpedoes)"
     moved=
-    for target in "320 420" "200 380" "440 380" "320 300"; do
+    for target in "320 420" "200 380" "440 380" "320 300" "250 330" "400 330" "180 420" "470 420"; do
         # The view finds the sector under the pointer when it draws a frame;
         # the click takes the sector found last.
         xdotool mousemove $((origin_x + ${target% *})) $((origin_y + ${target#* }))
-        sleep 5
+        sleep 8
         click $target
         keys 7
         click 400 152 # Plot Course
         keys 3
         click 194 131 # impulse engage
-        if within 60 'read_status >"$run/status.txt" && [ "$(position)" != "$start_position" ]'; then
+        if within 40 'read_status >"$run/status.txt" && [ "$(position)" != "$start_position" ]'; then
             moved=yes
             break
         fi
@@ -309,12 +309,18 @@ win)
     click 320 348 # Ok
     wait_for 'shown bmp/hiscore.bmp 154 54 bmp/dlgbutt.bmp 374 386 bmp/dlgbutt.bmp 264 386' "the high-score table"
     keep high-scores
-    # The won game's row in the table the game saved.
-    row="$(PYTHONPATH="$here" python3 -c 'import sys; from savefile import read_hiscores; print(*read_hiscores(sys.argv[1]), sep="\n")' \
-        "$run/hiscore.dat" 2>&1 | tr -d "('," | grep "^Victor ")" ||
+    # The won game's row in the table the game saved holds the score the
+    # end-of-game dialog showed: the crafted game's, less what the hours
+    # spent since cost.
+    shown_score="$(python3 "$dialogs/read-digits.py" "$screens/win-end-game.ppm" "$art/bmp/digits.bmp" 424 311)"
+    row="$(PYTHONPATH="$here" python3 -c 'import sys; from savefile import read_hiscores
+print(*["%s=%d" % row for row in read_hiscores(sys.argv[1])], sep="\n")' "$run/hiscore.dat" | grep "^Victor=")" ||
         fail "hiscore.dat holds no row of Victor's game"
-    [ "${row#Victor }" = "$(crafted_value game03.crv wonscore)" ] ||
-        fail "hiscore.dat holds $row, the won game scores $(crafted_value game03.crv wonscore)"
+    score="${row#Victor=}"
+    [ "$score" = "$((10#$shown_score))" ] && [ "$score" -le "$(crafted_value game03.crv wonscore)" ] ||
+        fail "hiscore.dat holds $score for Victor, the dialog showed $shown_score," \
+            "the crafted game scores $(crafted_value game03.crv wonscore)"
+    echo "Victor's game won with $score" >&2
     click 422 402 # Ok
     wait_for_menu
     quit_from_main_menu
