@@ -73,6 +73,17 @@ shown() {
     check_screen dialog "$origin_x" "$origin_y" "$@"
 }
 
+# hover X Y: the pointer to (X, Y) of the window, then as long again as the
+# window took to show the game's cursor there (a frame drawn after the
+# move), so that a whole frame has seen the pointer there.
+hover() {
+    local started=$SECONDS
+    window_picture "$run/before-hover.ppm"
+    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
+    within 90 'window_picture "$run/hover.ppm" && ! cmp -s "$run/hover.ppm" "$run/before-hover.ppm"' || true
+    sleep $((SECONDS - started + 1))
+}
+
 # Status: the right panel (at 320, 24) shows it after '5'. Prints
 # "name=value" lines: quadrant and sector (1-8 each), hours left, energy,
 # shields, torpedoes, cubes and the seven systems.
@@ -202,10 +213,10 @@ play)
     torpedoes="$(status_of torpedoes)"
     moved=
     for target in "320 420" "200 380" "440 380" "320 300" "250 330" "400 330" "180 420" "470 420"; do
-        # The view finds the sector under the pointer when it draws a frame;
-        # the click takes the sector found last.
-        xdotool mousemove $((origin_x + ${target% *})) $((origin_y + ${target#* }))
-        sleep 8
+        # The view finds the sector under the pointer when it draws a frame,
+        # and the click takes the sector found last: the pointer rests there
+        # until the window has shown a frame with it and one frame more.
+        hover $target
         click $target
         keys 7
         click 400 152 # Plot Course
