@@ -61,7 +61,7 @@ window_picture() {
 # tactical view behind never stands still: there the last one is kept).
 keep() {
     local kept="$screens/$case_name-$1.ppm"
-    xdotool mousemove $((origin_x + 630)) $((origin_y + 470))
+    hover 630 470
     window_picture "$kept"
     within 10 'cp "$kept" "$run/previous.ppm" && window_picture "$kept" && cmp -s "$kept" "$run/previous.ppm"' || true
 }
