@@ -25,7 +25,7 @@ def main():
     for px, py in zip(places[0::2], places[1::2]):
         text = ""
         for i in range(3):
-            seen = cell(lambda x, y: at(px + i * CELL_WIDTH + x, py + y))
+            seen = cell(lambda x, y: quantize(at(px + i * CELL_WIDTH + x, py + y)))
             text += next((str(d) for d in range(10) if digits[d] == seen), "?")
         numbers.append(text)
     print(" ".join(numbers))

@@ -13,6 +13,18 @@
       others not (frame 0). In the label rows a pixel may differ only
       towards the label's red. Exits 1 on any other difference.
 
+  check-screen.py dialog SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y PICTURE X Y [BUTTONS X Y]...
+      Finds the data tool's PICTURE drawn with black transparent at (X, Y)
+      of the window: of its pixels that are not black and not under one of
+      the buttons (a frame of the strip BUTTONS at (X, Y)), four in five or
+      more must equal the screen's at 5-6-5 (the rest may lie under the
+      dialog's texts and the cursor). Exits 1 otherwise.
+
+  check-screen.py turned BEFORE AFTER
+      Of the tactical grid's bright green pixels below the panels in the
+      window picture BEFORE (PPM), fewer than half may be green in AFTER:
+      the camera has turned. Exits 1 otherwise.
+
 SHOT is a raw 8-bit RGB screenshot of the root window (ImageMagick's
 "import -window root -depth 8 rgb:SHOT")."""
 import os
@@ -21,7 +33,7 @@ import sys
 
 # The dialogs' reader of the data tool's pictures; one reader for both.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs"))
-from dialogart import read_bmp  # noqa: E402
+from dialogart import read_bmp, read_ppm  # noqa: E402
 
 
 def q(c):
@@ -95,10 +107,11 @@ def check_menu(screen, art):
     return 0
 
 
-# The rows of the buttons' labels. The system's font smoothing blends their
-# red into the face, so a pixel there may differ from the art only towards
-# red: its green and blue no brighter than the face's.
-LABEL_TOP, LABEL_BOTTOM = 5, 20
+# The rows of the buttons' labels, with the descenders that glowplex's
+# bitmap font draws two rows lower than GDI does. The system's font
+# smoothing blends their red into the face, so a pixel there may differ from
+# the art only towards red: its green and blue no brighter than the face's.
+LABEL_TOP, LABEL_BOTTOM = 5, 22
 
 
 def is_red_over(got, face):
@@ -126,13 +139,52 @@ def check_bridge(screen, art, ox, oy):
     return 1 if differ else 0
 
 
+DIALOG_SHARE = 0.8
+TURNED_SHARE = 0.5
+
+
+def grid_pixels(path):
+    _, _, at = read_ppm(path)
+    return {(x, y) for y in range(200, 480) for x in range(640)
+            if at(x, y)[1] > 200 and at(x, y)[0] < 100 and at(x, y)[2] < 100}
+
+
+def check_turned(before, after):
+    grid = grid_pixels(before)
+    kept = len(grid & grid_pixels(after))
+    print(f"of the grid's {len(grid)} pixels, {kept} are still green")
+    return 0 if grid and kept < TURNED_SHARE * len(grid) else 1
+
+
+def check_dialog(screen, art, ox, oy, picture, px, py, buttons):
+    w, h, rows = read_bmp(f"{art}/{picture}")
+    covered = []
+    for i in range(0, len(buttons), 3):
+        bw, bh, _ = read_bmp(f"{art}/{buttons[i]}")
+        covered.append((int(buttons[i + 1]) - px, int(buttons[i + 2]) - py, bw // 3, bh))
+    compared = same = 0
+    for y in range(h):
+        for x in range(w):
+            if rows[y][x] == (0, 0, 0) or any(inside(x, y, box) for box in covered):
+                continue
+            compared += 1
+            same += screen.at(ox + px + x, oy + py + y) == q(rows[y][x])
+    print(f"{picture} at {px} {py}: {same} of {compared} pixels as the picture")
+    return 0 if compared and same >= DIALOG_SHARE * compared else 1
+
+
 def main():
+    if sys.argv[1] == "turned":
+        return check_turned(sys.argv[2], sys.argv[3])
     mode, shot, width, height, art = sys.argv[1:6]
     screen = Screen(shot, int(width), int(height))
     if mode == "menu":
         return check_menu(screen, art)
     if mode == "bridge":
         return check_bridge(screen, art, int(sys.argv[6]), int(sys.argv[7]))
+    if mode == "dialog":
+        ox, oy, picture, px, py = sys.argv[6:11]
+        return check_dialog(screen, art, int(ox), int(oy), picture, int(px), int(py), sys.argv[11:])
     print(f"unknown mode {mode}")
     return 2
 

@@ -74,15 +74,22 @@ start() {
     watcher=$!
 }
 
-# wait_for CONDITION WHAT: polls the shell condition every tenth of a second.
-wait_for() {
-    local tenth
-    for tenth in $(seq "$((wait_limit * 10))"); do
-        eval "$1" && return 0
-        [ ! -e "$run/exit-code" ] || fail "the program ended while waiting for: $2"
+# within SECONDS CONDITION [WHAT]: polls the shell condition every tenth of
+# a second; true once it holds, false when the time is up first (however
+# long each check takes). The program's end fails the run.
+within() {
+    local deadline=$((SECONDS + $1))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        eval "$2" && return 0
+        [ ! -e "$run/exit-code" ] || fail "the program ended while waiting for: ${3:-$2}"
         sleep 0.1
     done
-    fail "timed out waiting for: $2"
+    return 1
+}
+
+# wait_for CONDITION WHAT: within wait_limit seconds, or the run fails.
+wait_for() {
+    within "$wait_limit" "$1" "$2" || fail "timed out waiting for: $2"
 }
 
 screenshot() {

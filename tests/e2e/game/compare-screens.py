@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""compare-screens.py SCREENS ART RASTERIZER...
+
+Holds the pure 2-D screens that playthrough.sh kept for each rasterizer (in
+SCREENS/<rasterizer>/<screen>.ppm, the window's 640 x 480 picture) against
+those of the first RASTERIZER named, pixel for pixel at 5-6-5.
+
+Each screen names what is compared: the whole window, a band of it, or the
+pixels of a dialog's picture that are not black (the dialogs of a running
+game are drawn over the 3-D tactical view, which shows through their black).
+The only differences allowed are listed with each screen, with the reason:
+text, which each driver draws its own way (the system's font with its
+smoothing through GDI, or Glide's bitmap font), and values that the running
+game clock changes between two screens. Prints one line per screen and
+rasterizer; exits 1 on any other difference or a missing screen."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs"))
+from dialogart import quantize, read_bmp, read_ppm  # noqa: E402
+
+WIDTH, HEIGHT = 640, 480
+TEXT = "text, drawn by each driver's own font"
+CLOCK = "hours left, which the running game clock counts down"
+
+
+def label_band(x, y, w, h):
+    """A button's label: the middle of its face, where the program writes."""
+    return (x + 6, y + h // 4, x + w - 6, y + h - h // 4)
+
+
+def main_menu_labels():
+    return [(label_band(185, 90 + 62 * k, 276, 48), TEXT) for k in range(4)]
+
+
+def dialog_labels(*corners):
+    return [(label_band(x, y, 96, 32), TEXT) for x, y in corners]
+
+
+def slot_texts():
+    return [((174, 62, 464, 81), TEXT)] + [((174, 105 + 36 * i, 445, 126 + 36 * i), TEXT) for i in range(8)]
+
+
+def panel_labels():
+    return [((80 * i + 4, 3, 80 * i + 76, 22), TEXT) for i in range(8)]
+
+
+WINDOW = ("window",)
+PANELS = ("rect", (0, 0, WIDTH, 188))
+
+# screen: (what is compared, the allowed differences as (rect, reason))
+SCREENS = {
+    "play-menu": (WINDOW, main_menu_labels()),
+    "play-new-game": (WINDOW, main_menu_labels() + dialog_labels((325, 318), (225, 318)) +
+                      [((249, 166, 461, 196), TEXT)]),
+    "play-esc-menu": (("picture", "bmp/escmenu.bmp", 176, 27),
+                      [(label_band(182, 87 + 54 * k, 276, 48), TEXT) for k in range(6)]),
+    "play-save": (("picture", "bmp/loadsave.bmp", 154, 60), slot_texts() + dialog_labels((344, 383), (194, 383))),
+    "play-save-typed": (("picture", "bmp/loadsave.bmp", 154, 60),
+                        slot_texts() + dialog_labels((344, 383), (194, 383))),
+    "reload-load": (WINDOW, main_menu_labels() + slot_texts() + dialog_labels((344, 383), (194, 383))),
+    "win-load": (WINDOW, main_menu_labels() + slot_texts() + dialog_labels((344, 383), (194, 383))),
+    "win-panels-15": (PANELS, panel_labels() + [((440, 51, 476, 67), CLOCK)]),
+    "win-panels-26": (PANELS, panel_labels()),
+    "win-panels-37": (PANELS, panel_labels()),
+    "win-panels-48": (PANELS, panel_labels()),
+    "win-end-game": (("picture", "bmp/enddlg.bmp", 150, 110), dialog_labels((272, 332))),
+    "win-high-scores": (("picture", "bmp/hiscore.bmp", 154, 54),
+                        dialog_labels((374, 386), (264, 386)) + [((178, 144, 408, 144 + 24 * 10), TEXT)]),
+}
+
+
+def compared_pixels(what, art):
+    kind = what[0]
+    if kind == "window":
+        return [(x, y) for y in range(HEIGHT) for x in range(WIDTH)]
+    if kind == "rect":
+        left, top, right, bottom = what[1]
+        return [(x, y) for y in range(top, bottom) for x in range(left, right)]
+    _, picture, px, py = what
+    w, h, rows = read_bmp(os.path.join(art, picture))
+    return [(px + x, py + y) for y in range(h) for x in range(w) if rows[y][x] != (0, 0, 0)]
+
+
+def allowed_reason(x, y, allowed):
+    for (left, top, right, bottom), reason in allowed:
+        if left <= x < right and top <= y < bottom:
+            return reason
+    return None
+
+
+def compare(screen, reference, other, art):
+    what, allowed = SCREENS[screen]
+    _, _, ref = read_ppm(reference)
+    _, _, got = read_ppm(other)
+    differ, excused = [], {}
+    for x, y in compared_pixels(what, art):
+        if quantize(ref(x, y)) == quantize(got(x, y)):
+            continue
+        reason = allowed_reason(x, y, allowed)
+        if reason:
+            excused[reason] = excused.get(reason, 0) + 1
+        else:
+            differ.append((x, y))
+    return differ, excused
+
+
+def main():
+    screens_dir, art = sys.argv[1:3]
+    rasterizers = sys.argv[3:]
+    reference = rasterizers[0]
+    failed = False
+    for screen in SCREENS:
+        ref_path = os.path.join(screens_dir, reference, screen + ".ppm")
+        if not os.path.exists(ref_path):
+            print(f"FAIL {screen}: no screen of {reference}")
+            failed = True
+            continue
+        for rasterizer in rasterizers[1:]:
+            path = os.path.join(screens_dir, rasterizer, screen + ".ppm")
+            if not os.path.exists(path):
+                print(f"FAIL {screen}: no screen of {rasterizer}")
+                failed = True
+                continue
+            differ, excused = compare(screen, ref_path, path, art)
+            notes = "".join(f", {n} in {reason}" for reason, n in excused.items())
+            if differ:
+                xs, ys = [p[0] for p in differ], [p[1] for p in differ]
+                print(f"FAIL {screen}, {rasterizer} against {reference}: {len(differ)} pixels differ, "
+                      f"from ({min(xs)}, {min(ys)}) to ({max(xs)}, {max(ys)}){notes}")
+                failed = True
+            else:
+                print(f"{screen}, {rasterizer} against {reference}: the same{notes}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
