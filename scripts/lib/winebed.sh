@@ -203,15 +203,16 @@ winebed_stop_wine() {
 }
 
 winebed_own_bed() {
-    # winebed_own_bed DIR: a display and a Wine server of the caller's own, so
-    # that tests which drive the pointer and the keyboard can run side by side.
+    # winebed_own_bed DIR [DEPTH]: a display (at depth 16 unless told
+    # otherwise) and a Wine server of the caller's own, so that tests which
+    # take screenshots or drive the pointer can run side by side.
     # A Wine server stays bound to the display it started on and serves one
     # prefix, so the prefix (made by winebed_prefix) is copied into DIR: hard
     # links for Windows' own files, which Wine only reads, and real copies of
     # what it writes (the registry, the users' and programs' data). Exports
     # DISPLAY and WINEPREFIX; winebed_end_own_bed undoes it.
     local shared="$WINEPREFIX" own="$1/wineprefix" part
-    winebed_start_xvfb || return 1
+    winebed_start_xvfb "${2:-16}" || return 1
     cp -al "$shared" "$own" || return 1
     for part in system.reg user.reg userdef.reg drive_c/users drive_c/ProgramData; do
         [ ! -e "$shared/$part" ] || { rm -rf "${own:?}/$part" && cp -a "$shared/$part" "$own/$part"; } || return 1
