@@ -59,6 +59,16 @@ panel_key() {
     rest_pointer
 }
 
+# Save Game from the in-game menu into slot 0, as "game00.crv".
+save_from_menu() {
+    rm -f "$run/game00.crv"
+    click 300 219 # Save Game
+    click 300 115 # slot 0
+    keys Return
+    wait_for '[ -s "$run/game00.crv" ]' "the saved game"
+    sleep 1
+}
+
 quit_from_game() {
     keys Escape
     sleep 2 # the menu's opening animation
@@ -141,6 +151,29 @@ inspect)
     wait_for 'read_bridge region 493 37 135 135; [ "$(cat "$run/read.txt")" != "$first" ]' "the model turning"
     echo "the model turns"
     quit_from_game
+    ;;
+yaw)
+    new_game "$@"
+    keys Escape
+    sleep 2
+    save_from_menu
+    yaw_before="$(save_value yaw)"
+    click 320 327 # Return To Game
+    rest_pointer
+    window="$(xdotool search --classname 'corvane' 2>/dev/null | head -n 1)"
+    xdotool windowfocus "$window" 2>/dev/null
+    xdotool keydown Right
+    sleep 4
+    xdotool keyup Right
+    keys Escape
+    sleep 2
+    save_from_menu
+    yaw="$(save_value yaw)"
+    [ "$yaw" -gt "$yaw_before" ] 2>/dev/null || fail "the saved yaw went from $yaw_before to \"$yaw\""
+    echo "holding Right turned the saved yaw from $yaw_before to $yaw"
+    click 300 381 # Quit
+    click 420 300 # Yes
+    finished
     ;;
 *)
     echo "bridge.sh: unknown case $case_name" >&2

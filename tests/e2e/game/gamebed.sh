@@ -159,3 +159,21 @@ gamebed_passed() {
     gamebed_done=yes
     echo "$case_name ($driver): passed"
 }
+
+# craft_save FILE [key=value...]: a saved game FILE ("game00.crv") in the
+# run's folder, written by craftsave.exe with the game's own writer (keys in
+# tests/e2e/game/CraftedGame.h); the values the game loads from it go to
+# $run/FILE.values as key=value lines.
+craft_save() {
+    local file="$1"
+    shift
+    (cd "$run" && winebed_run 120 "$WINEBED_WINE" "$build/tests-bin/craftsave.exe" "$file" "$@" \
+        >"$run/$file.out" 2>"$run/craft.log") || fail "craftsave $file $*: $(cat "$run/craft.log")"
+    tr -d '\r' <"$run/$file.out" >"$run/$file.values"
+    rm -f "$run/$file.out"
+}
+
+# crafted_value FILE KEY: a value that craft_save wrote for FILE.
+crafted_value() {
+    sed -n "s/^$2=//p" "$run/$1.values"
+}
