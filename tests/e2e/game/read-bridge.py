@@ -13,6 +13,13 @@ Reads the game's bridge off a root-window screenshot (bridgescreen.py).
   log               the newest log message's green line stands at y 188.
   computer          prints "lines=N model=M": the Computer panel's rows of
                     green text and the lit pixels of its model window.
+  status VALUES     Status shows the values of craftsave's VALUES file
+                    (key=value lines) as its art with their condition
+                    light; the hours the game has run since the load
+                    (hours left fewer) must each have repaired one point of
+                    a damaged system. Exits 1 if not.
+  noise KIND        prints "DIGEST SAME": a digest of the right panel and
+                    how many of its pixels equal the art of KIND.
   region X Y W H    prints a digest of the client rectangle's pixels.
   menu              the in-game menu's picture (black transparent) stands
                     at (176, 27) over the cockpit, apart from its buttons
@@ -23,8 +30,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bridgescreen import (CELL_W, MODEL_WINDOW, NUMBERS, PANEL_TOP, COMPUTER_TEXT, Art, Screen,  # noqa: E402
-                          compare_panel, expected_cells, map_cell, masks, quantize, read_digit, read_panel, text_rows)
+import savefile  # noqa: E402
+from bridgescreen import (BACKGROUNDS, CELL_W, COMPUTER_TEXT, MODEL_WINDOW, NUMBERS, PANEL_H,  # noqa: E402
+                          PANEL_TOP, PANEL_W, SYSTEMS, Art, Screen, compare_panel, expected_cells, map_cell,
+                          masks, quantize, read_digit, read_panel, text_rows)
 
 LOG_LINE = (0, 188, 319, 212)
 ESC_MENU = (176, 27)
@@ -92,9 +101,47 @@ def computer(screen):
     return 0
 
 
-def region(screen, x, y, w, h):
+def status(screen, art, values_path):
+    with open(values_path) as f:
+        crafted = savefile.parse_values(f.read())
+    shown = read_panel(screen, art, 5)
+    qx, qy = (int(v) for v in crafted["quadrant"].split(","))
+    sx, sy = (int(v) for v in crafted["sector"].split(","))
+    expected = {"quadrant x": qx + 1, "quadrant y": qy + 1, "sector x": sx + 1, "sector y": sy + 1}
+    expected.update((name, int(crafted[name])) for name in ("energy", "shields", "torpedoes", "cubes"))
+    failures = [f"{name} reads {shown[name]}, expected {value}" for name, value in expected.items()
+                if shown[name] != value]
+    hours = int(crafted["hours"])
+    elapsed = hours - shown["hours"] if shown["hours"] is not None else -1
+    repaired = {name: (shown[name] - int(crafted[key])) if shown[name] is not None else -1
+                for key, name in zip(savefile.SYSTEMS, SYSTEMS)}
+    if not 0 <= elapsed <= hours:
+        failures.append(f"hours read {shown['hours']}, the game loaded {hours}")
+    elif any(r < 0 for r in repaired.values()) or sum(repaired.values()) != elapsed:
+        failures.append(f"after {elapsed} hours the systems read {[shown[n] for n in SYSTEMS]}, "
+                        f"loaded {[int(crafted[k]) for k in savefile.SYSTEMS]}")
+    failures += compare_panel(screen, art, 5, expected_cells(5, shown) if None not in shown.values() else [],
+                              condition=int(crafted["condition"]))
+    for failure in failures:
+        print(f"FAIL {failure}")
+    if failures:
+        return 1
+    print(f"Status as its art with condition {crafted['condition']}, showing {shown} ({elapsed} hours on)")
+    return 0
+
+
+def noise(screen, art, kind):
+    background = art.image(BACKGROUNDS[kind])
+    same = sum(screen.at(320 + x, PANEL_TOP + y) == quantize(background[y][x])
+               for y in range(PANEL_H) for x in range(PANEL_W))
+    region(screen, 320, PANEL_TOP, PANEL_W, PANEL_H, end=" ")
+    print(same)
+    return 0
+
+
+def region(screen, x, y, w, h, end="\n"):
     digest = hashlib.md5(bytes(v for dy in range(h) for dx in range(w) for v in screen.at(x + dx, y + dy)))
-    print(digest.hexdigest())
+    print(digest.hexdigest(), end=end)
     return 0
 
 
@@ -122,7 +169,7 @@ def menu(screen, art):
 
 def main():
     mode, shot, width, height, folder, ox, oy = sys.argv[1:8]
-    args = [int(v) for v in sys.argv[8:]]
+    args = [int(v) for v in sys.argv[8:]] if mode != "status" else []
     screen = Screen(shot, int(width), int(height), int(ox), int(oy))
     art = Art(folder)
     if mode == "numbers":
@@ -133,6 +180,10 @@ def main():
         return log(screen)
     if mode == "computer":
         return computer(screen)
+    if mode == "status":
+        return status(screen, art, sys.argv[8])
+    if mode == "noise":
+        return noise(screen, art, args[0])
     if mode == "region":
         return region(screen, *args)
     if mode == "menu":
