@@ -34,6 +34,9 @@ gamebed_begin() {
     limit="${CORVANE_TEST_TIMEOUT:-400}"
     [ "$limit" -gt 30 ] && limit=$((limit - 20))
     wait_limit=180
+    # The interpreter itself: a version manager's shim in front of it can
+    # take seconds a start on a loaded machine, and the checks run often.
+    python="$(python3 -c 'import sys; print(sys.executable)')" || fail "no python3"
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
     # Away from the window until its place is known.
     xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
@@ -103,7 +106,7 @@ check_screen() {
     local mode="$1"
     shift
     screenshot
-    python3 "$gamebed_here/check-screen.py" "$mode" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
+    "$python" "$gamebed_here/check-screen.py" "$mode" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
         "$@" >"$run/check.txt" 2>&1
 }
 

@@ -1,0 +1,260 @@
+#!/usr/bin/env bash
+# bridge.sh CASE BUILD DRIVER [ARG...]
+#
+# The bridge of the running game under Wine (gamebed.sh), driven with
+# xdotool and read off root-window screenshots (read-bridge.py over
+# bridgescreen.py): panels against the data tool's art, numbers read back
+# by template match against "bmp\digits.bmp".
+#
+# cockpit: after New Game, Ok: Nav and Map shown as their art, the Nav and
+#   Map buttons selected, the newest log line at y 188; Escape shows the
+#   in-game menu over the cockpit and Return To Game gives the cockpit back.
+# The other cases load crafted games (craftsave.exe, seed 1, no cube in the
+# ship's quadrant) from the main menu's Load Game:
+# status: Status reads every value the game loaded, as its art.
+# controls: the Nav dial turns the ship to 090 and 000; warp up and an
+#   impulse engage move it to another sector on Status; a torpedo shot
+#   lowers the Torpedoes count by one.
+# inspect: a click on the ship's sector in the tactical view shows
+#   "Starship" (two lines) with a turning model on Computer, where "No
+#   Object" stood.
+# yaw: holding the Right arrow turns the view; a save from the in-game
+#   menu holds a larger yaw than the loaded one.
+# noise: with the galaxy map and the computer at 0, Map and Computer
+#   flicker between pictures of noise.
+# Every case ends through Escape, Quit, Yes: exit code 0, no message box,
+# no ExceptionReport.txt.
+set -uo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=gamebed.sh
+source "$here/gamebed.sh"
+gamebed_begin "$1" "$2" "$3"
+shift 3
+
+# read_bridge MODE [ARG...]: read-bridge.py on a fresh screenshot; its
+# report is in $run/read.txt.
+read_bridge() {
+    screenshot
+    "$python" "$here/read-bridge.py" "$1" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
+        "$origin_x" "$origin_y" "${@:2}" >"$run/read.txt" 2>&1
+}
+
+# number KIND NAME: the panel's number NAME as it reads now ("?" if not).
+number() {
+    read_bridge numbers "$1" || fail "cannot read panel $1: $(cat "$run/read.txt")"
+    sed -n "s/^${2// /_}=//p" "$run/read.txt"
+}
+
+# wait_number KIND NAME CONDITION WHAT: polls until the number, as $n,
+# meets the condition.
+wait_number() {
+    wait_for "n=\$(number $1 '$2'); $3" "$4"
+}
+
+new_game() {
+    start "$@"
+    wait_for_menu
+    click 300 114 # New Game
+    click 370 334 # Ok
+    rest_pointer
+    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
+}
+
+# save_value KEY: the value of KEY in the run's "game00.crv", in
+# craftsave's printed keys (savefile.py).
+save_value() {
+    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
+print(savefile.values(savefile.read_save(sys.argv[2]))[sys.argv[3]])' "$here" "$run/game00.crv" "$1"
+}
+
+# crafted_game KEY=VALUE...: slot 0 holds a crafted game of seed 1, whose
+# cubes are all in other quadrants than the ship's, so nothing attacks it.
+crafted_game() {
+    craft_save game00.crv seed=1 "$@"
+    local cubes
+    cubes="$("$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
+chunks = savefile.read_save(sys.argv[2])
+q = savefile.ship(chunks)["quadrant"]
+print(sum(o[2] == savefile.CUBE for o in savefile.galaxy(chunks)[8 * q[0] + q[1]]["objects"]))' \
+        "$here" "$run/game00.crv")"
+    [ "$cubes" = 0 ] || fail "the crafted game has $cubes cubes in the ship's quadrant"
+}
+
+# The main menu's Load Game, slot 0, Load; then the bridge.
+load_game() {
+    start "$@"
+    wait_for_menu
+    click 300 176 # Load Game
+    click 300 115 # slot 0
+    click 392 399 # Load
+    rest_pointer
+    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
+}
+
+panel_key() {
+    keys "$1"
+    rest_pointer
+}
+
+# Save Game from the in-game menu into slot 0, as "game00.crv".
+save_from_menu() {
+    rm -f "$run/game00.crv"
+    click 300 219 # Save Game
+    click 300 115 # slot 0
+    keys Return
+    wait_for '[ -s "$run/game00.crv" ]' "the saved game"
+    sleep 1
+}
+
+quit_from_game() {
+    keys Escape
+    sleep 2 # the menu's opening animation
+    click 300 381 # Quit
+    click 420 300 # Yes
+    finished
+}
+
+case "$case_name" in
+cockpit)
+    new_game "$@"
+    cat "$run/check.txt"
+    for kind in 3 6; do
+        wait_for "read_bridge panel $kind" "panel $kind as its art"
+        cat "$run/read.txt"
+    done
+    read_bridge log || fail "$(cat "$run/read.txt")"
+    cat "$run/read.txt"
+    keys Escape
+    wait_for "read_bridge menu" "the in-game menu"
+    cat "$run/read.txt"
+    check_screen bridge "$origin_x" "$origin_y" || fail "the cockpit's buttons went from behind the menu"
+    click 320 327 # Return To Game
+    rest_pointer
+    wait_for "read_bridge panel 3" "Nav as its art again"
+    read_bridge menu && fail "the menu stayed"
+    check_screen bridge "$origin_x" "$origin_y" || fail "the buttons after Return To Game"
+    echo "the cockpit is back"
+    quit_from_game
+    ;;
+status)
+    crafted_game quadrant=2,5 sector=3,6 hours=468 energy=876 shields=246 shieldsup=1 torpedoes=7 cubes=9 \
+        shieldgen=91 sensors=82 map=73 engines=64 phasers=55 tubes=46 computer=37
+    load_game "$@"
+    panel_key 5
+    wait_for 'read_bridge status "$run/game00.crv.values"' "Status with the loaded values"
+    cat "$run/read.txt"
+    quit_from_game
+    ;;
+controls)
+    crafted_game quadrant=2,5 sector=3,7 systems=100
+    load_game "$@"
+    click 122 106 # the Nav dial, right of its centre
+    rest_pointer
+    wait_number 3 heading '[ "$n" = 90 ]' "heading 090"
+    click 82 66 # straight above the centre
+    rest_pointer
+    wait_number 3 heading '[ "$n" = 0 ]' "heading 000"
+    echo "the Nav dial gave 090 and 000"
+    warp="$(number 3 warp)"
+    click 304 101 # warp up
+    click 304 101
+    rest_pointer
+    want=$((warp + 2 > 9 ? 9 : warp + 2))
+    wait_number 3 warp "[ \"\$n\" = $want ]" "warp $want"
+    panel_key 5
+    sector="$(number 5 'sector x') $(number 5 'sector y') $(number 5 'quadrant x') $(number 5 'quadrant y')"
+    panel_key 3
+    click 194 131 # impulse engage, heading 000
+    panel_key 5
+    wait_for 'now="$(number 5 "sector x") $(number 5 "sector y") $(number 5 "quadrant x") $(number 5 "quadrant y")";
+              [ "$now" != "$sector" ]' "the ship in another sector"
+    echo "warp $warp -> $want; sector and quadrant $sector -> $now"
+    panel_key 2
+    torpedoes="$(number 2 torpedoes)"
+    [ "$torpedoes" -gt 0 ] 2>/dev/null || fail "Torpedoes shows \"$torpedoes\""
+    click 230 154 # torpedo fire
+    rest_pointer
+    wait_number 2 torpedoes "[ \"\$n\" = $((torpedoes - 1)) ]" "$((torpedoes - 1)) torpedoes"
+    echo "torpedoes $torpedoes -> $((torpedoes - 1))"
+    quit_from_game
+    ;;
+inspect)
+    crafted_game quadrant=2,5 sector=3,6 systems=100
+    load_game "$@"
+    sx=3 sy=6
+    panel_key 7
+    read_bridge computer
+    [ "$(cat "$run/read.txt")" = "lines=1 model=0" ] || fail "Computer before a pick: $(cat "$run/read.txt")"
+    read -r px py < <("$python" "$here/bridgescreen.py" sector 0 "$sx" "$sy")
+    echo "the ship's sector ($sx, $sy) shows at ($px, $py)"
+    xdotool mousemove $((origin_x + px)) $((origin_y + py))
+    sleep 1
+    click "$px" "$py"
+    rest_pointer
+    wait_for 'read_bridge computer; grep -q "^lines=2 model=[1-9]" "$run/read.txt"' "\"Starship\" and its model"
+    cat "$run/read.txt"
+    read_bridge region 493 37 135 135
+    first="$(cat "$run/read.txt")"
+    wait_for 'read_bridge region 493 37 135 135; [ "$(cat "$run/read.txt")" != "$first" ]' "the model turning"
+    echo "the model turns"
+    quit_from_game
+    ;;
+yaw)
+    crafted_game quadrant=2,5 sector=3,6 yaw=10
+    yaw_before="$(crafted_value game00.crv yaw)"
+    load_game "$@"
+    window="$(xdotool search --classname 'corvane' 2>/dev/null | head -n 1)"
+    xdotool windowfocus "$window" 2>/dev/null
+    xdotool keydown Right
+    sleep 4
+    xdotool keyup Right
+    keys Escape
+    sleep 2
+    save_from_menu
+    yaw="$(save_value yaw)"
+    [ "$yaw" -gt "$yaw_before" ] 2>/dev/null || fail "the saved yaw went from $yaw_before to \"$yaw\""
+    echo "holding Right turned the saved yaw from $yaw_before to $yaw"
+    click 300 381 # Quit
+    click 420 300 # Yes
+    finished
+    ;;
+noise)
+    crafted_game quadrant=2,5 sector=3,6 map=0 computer=0
+    load_game "$@"
+    # Each game hour repairs one of the two by a point, so a picture may
+    # now and then show the instrument working; most must be noise, from
+    # three pictures chosen at random each frame.
+    flickers() {
+        local distinct
+        distinct="$(tr ' ' '\n' <<<"$noisy" | sort -u | grep -c .)"
+        [ "$(wc -w <<<"$noisy")" -ge 5 ] && [ "$distinct" -ge 2 ] || fail "$1 did not flicker with noise: $noisy"
+        echo "$1: $(wc -w <<<"$noisy") of 8 screenshots noise, $distinct pictures of it"
+    }
+    panel_key 7
+    noisy=
+    for shot in 1 2 3 4 5 6 7 8; do
+        read_bridge computer
+        grep -q "^lines=1 " "$run/read.txt" || fail "Computer: not one line: $(cat "$run/read.txt")"
+        grep -q "model=1[2-9][0-9][0-9][0-9]$" "$run/read.txt" || continue
+        read_bridge region 493 37 135 135
+        noisy="$noisy $(cat "$run/read.txt")"
+    done
+    flickers "Computer's model window"
+    panel_key 6
+    noisy=
+    for shot in 1 2 3 4 5 6 7 8; do
+        read_bridge noise 6
+        read -r digest same <"$run/read.txt"
+        [ "$same" -ge 5000 ] || noisy="$noisy $digest"
+    done
+    flickers Map
+    quit_from_game
+    ;;
+*)
+    echo "bridge.sh: unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+
+gamebed_passed
