@@ -31,6 +31,8 @@ public:
     void DrawFrame();
     // The picture as 5-6-5 pixels, top row first.
     std::vector<unsigned short> ReadPixels() const;
+    // Draw calls a frame.
+    std::size_t GetDrawCount() const { return m_runs.size(); }
 
     std::string m_error;
     std::string m_renderer; // GL_RENDERER

@@ -149,9 +149,9 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("busy tactical frame: %zu triangles, %zu textures; renderer %s, LP_NUM_THREADS=%s, "
-                "renderbuffer %d-%d-%d\n",
+                "renderbuffer %d-%d-%d, %zu draw calls a frame\n",
                 triangles.size(), textures.size(), llvmpipe.m_renderer.c_str(), std::getenv("LP_NUM_THREADS"),
-                llvmpipe.m_redBits, llvmpipe.m_greenBits, llvmpipe.m_blueBits);
+                llvmpipe.m_redBits, llvmpipe.m_greenBits, llvmpipe.m_blueBits, llvmpipe.GetDrawCount());
     softcore.DrawFrame();
     llvmpipe.DrawFrame();
     PrintComparison(softcore.m_target.m_pixels, llvmpipe.ReadPixels());
