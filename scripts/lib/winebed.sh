@@ -202,35 +202,57 @@ winebed_stop_wine() {
     WINEBED_KEEPER=
 }
 
-winebed_free_display() {
-    # The first display number from 90 up that has neither a lock nor a socket.
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
-        n=$((n + 1))
+winebed_own_bed() {
+    # winebed_own_bed DIR [DEPTH]: a display (at depth 16 unless told
+    # otherwise) and a Wine server of the caller's own, so that tests which
+    # take screenshots or drive the pointer can run side by side.
+    # A Wine server stays bound to the display it started on and serves one
+    # prefix, so the prefix (made by winebed_prefix) is copied into DIR: hard
+    # links for Windows' own files, which Wine only reads, and real copies of
+    # what it writes (the registry, the users' and programs' data). Exports
+    # DISPLAY and WINEPREFIX; winebed_end_own_bed undoes it.
+    local shared="$WINEPREFIX" own="$1/wineprefix" part
+    winebed_start_xvfb "${2:-16}" || return 1
+    cp -al "$shared" "$own" || return 1
+    for part in system.reg user.reg userdef.reg drive_c/users drive_c/ProgramData; do
+        [ ! -e "$shared/$part" ] || { rm -rf "${own:?}/$part" && cp -a "$shared/$part" "$own/$part"; } || return 1
     done
-    echo "$n"
+    export WINEPREFIX="$own"
+    winebed_start_wine
+}
+
+winebed_end_own_bed() {
+    # Ends the own bed's Wine server (it serves only this prefix) and display.
+    winebed_stop_wine
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+    winebed_stop_xvfb
 }
 
 winebed_start_xvfb() {
-    # Starts Xvfb at depth 16 (DirectDraw then sees the 5-6-5 desktop the
-    # drivers expect) and exports DISPLAY. Sets WINEBED_XVFB_PID.
-    local n tries
-    for tries in 1 2 3 4 5; do
-        n="$(winebed_free_display)"
-        Xvfb ":$n" -screen 0 1024x768x16 -nolisten tcp >/dev/null 2>&1 &
-        WINEBED_XVFB_PID=$!
-        for _ in $(seq 50); do
-            if [ -e "/tmp/.X11-unix/X$n" ]; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$WINEBED_XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        # Another server took the number first, or this one did not come up.
-        kill "$WINEBED_XVFB_PID" 2>/dev/null || true
-        wait "$WINEBED_XVFB_PID" 2>/dev/null || true
+    # winebed_start_xvfb [DEPTH]: starts Xvfb, at depth 16 unless told
+    # otherwise (DirectDraw then sees the 5-6-5 desktop the drivers expect),
+    # and exports DISPLAY. Sets WINEBED_XVFB_PID. Xvfb picks
+    # the display number itself and writes it out once it listens: runs that
+    # start together then never share a number.
+    local number_file n
+    number_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "1024x768x${1:-16}" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    WINEBED_XVFB_PID=$!
+    for _ in $(seq 100); do
+        read -r n <"$number_file" 2>/dev/null
+        if [ -n "${n:-}" ]; then
+            rm -f "$number_file"
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill -0 "$WINEBED_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$number_file"
+    kill "$WINEBED_XVFB_PID" 2>/dev/null || true
+    wait "$WINEBED_XVFB_PID" 2>/dev/null || true
+    WINEBED_XVFB_PID=
     echo "wine-bed: Xvfb did not start" >&2
     return 1
 }

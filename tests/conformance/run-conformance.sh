@@ -3,12 +3,10 @@
 #
 # Runs the conformance program (or another test program that speaks its
 # protocol) under Wine at DEPTH bits (16 or 24), in a fresh folder holding
-# the data archive DATA. A display of that
-# depth that is already there (the bed's, with its Wine) is used as it is;
-# otherwise the run brings up an Xvfb of its own and, since a Wine server stays
-# bound to the display it started on, a Wine prefix of that depth whose server
-# ends with the run. MODE "plain" runs it on the display itself, "desktop" inside a
-# Wine virtual desktop (where full screen can change the mode). While the
+# the data archive DATA, on an Xvfb of that depth and a Wine server of the
+# run's own (winebed_own_bed), so runs go side by side. MODE "plain" runs it
+# on the display itself, "desktop" inside a Wine virtual desktop (where full
+# screen can change the mode). While the
 # program waits, every screenshot it asks for is taken of the root window and
 # its check points are compared with what the display shows, by
 # check-screenshot.py or the checker named in CORVANE_SHOT_CHECKER; a ready
@@ -26,55 +24,20 @@ checker="${CORVANE_SHOT_CHECKER:-$here/check-screenshot.py}"
 run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-conformance.XXXXXX")"
 cp "$data" "$run/data.blb"
 
-start_display() {
-    local n
-    for _ in 1 2 3 4 5; do
-        n="$(winebed_free_display)"
-        Xvfb ":$n" -screen 0 "1024x768x$depth" -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        for _ in $(seq 50); do
-            if [ -e "/tmp/.X11-unix/X$n" ]; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$xvfb" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    done
-    echo "conformance: Xvfb did not start" >&2
-    exit 1
-}
-
-display_depth() {
-    xdpyinfo 2>/dev/null | sed -n 's/^ *depth of root window: *\([0-9]*\) planes.*/\1/p'
-}
-
-xvfb=
 finish() {
-    if [ -n "$xvfb" ]; then
-        # The next run of this depth brings up a new display: the server must
-        # not outlive this one.
-        wineserver -k 2>/dev/null
-        wineserver -w 2>/dev/null
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    fi
+    # The prefix copy goes after its server has ended.
+    winebed_end_own_bed
     rm -rf "$run"
 }
 trap finish EXIT
+trap 'exit 130' INT TERM
 
-if [ -n "${DISPLAY:-}" ] && [ "$(display_depth)" = "$depth" ]; then
-    winebed_env "$build"
-else
-    start_display
-    CORVANE_WINEPREFIX="$build/wineprefix-$depth" winebed_env "$build"
-fi
+winebed_env "$build"
 # DirectDraw draws on Wine's CPU renderer unless a run asks for Direct3D
 # (CORVANE_WINE_D3D_CONFIG=renderer=gl).
 export WINE_D3D_CONFIG="${CORVANE_WINE_D3D_CONFIG:-renderer=no3d}"
 winebed_prefix || exit 1
+winebed_own_bed "$run" "$depth" || exit 1
 
 windows_program="$(winebed_windows_path "$program")"
 if [ "$mode" = desktop ]; then

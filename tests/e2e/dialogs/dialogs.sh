@@ -29,6 +29,8 @@ winebed_prefix || exit 1
 
 run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-dialogs.XXXXXX")"
 cp "$data" "$run/data.blb"
+# A display and a Wine server of the run's own: cases run side by side.
+winebed_own_bed "$run" || { echo "FAIL ($case_name): no display of its own" >&2; exit 1; }
 limit="${CORVANE_TEST_TIMEOUT:-180}"
 [ "$limit" -gt 20 ] && limit=$((limit - 10))
 wait_limit=60
@@ -45,11 +47,16 @@ fail() {
 # probe would only show the "already running" box: whatever way this script
 # ends, its probe ends with it.
 stop_probe() {
-    [ -n "${runner:-}" ] && [ ! -e "$run/exit-code" ] || return 0
-    kill "$runner" 2>/dev/null
-    wait "$runner" 2>/dev/null
+    if [ -n "${runner:-}" ] && [ ! -e "$run/exit-code" ]; then
+        kill "$runner" 2>/dev/null
+        wait "$runner" 2>/dev/null
+    fi
+    # The prefix copy goes after its server has ended.
+    winebed_end_own_bed
+    if [ "${checked:-}" = 1 ]; then rm -rf "$run"; else rm -rf "$run/wineprefix"; fi
 }
 trap stop_probe EXIT
+trap 'exit 130' INT TERM
 
 # start DIALOG ARG...: the probe in the run's folder, in the background, with
 # none of the test's own streams: CTest waits until every process holding
@@ -205,6 +212,4 @@ esac
 checked=1
 }
 [ "${checked:-}" = 1 ] || fail "the case stopped before its end"
-
-rm -rf "$run"
 echo "$case_name: passed"

@@ -24,6 +24,8 @@ cp "$probe" "$game/drawplex.dll" "$game/data.blb" "$game"/lib*.dll "$run/"
 winebed_env "$build"
 export WINE_D3D_CONFIG=renderer=no3d
 winebed_prefix || exit 1
+# A display and a Wine server of the run's own: no other test shares them.
+winebed_own_bed "$run" || exit 1
 
 limit="${CORVANE_TEST_TIMEOUT:-600}"
 [ "$limit" -gt 20 ] && limit=$((limit - 10))
@@ -34,9 +36,12 @@ program=
 
 finish() {
     [ -z "$program" ] || kill "$program" 2>/dev/null
-    if [ "$failed" -eq 0 ]; then rm -rf "$run"; else echo "the run's folder is kept: $run"; fi
+    # The prefix copy goes after its server has ended.
+    winebed_end_own_bed
+    if [ "$failed" -eq 0 ]; then rm -rf "$run"; else rm -rf "$run/wineprefix"; echo "the run's folder is kept: $run"; fi
 }
 trap finish EXIT
+trap 'exit 130' INT TERM
 
 verdict() {
     # Counts the PASS and FAIL lines read from its input; it must run in this
