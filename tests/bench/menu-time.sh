@@ -5,10 +5,11 @@
 # -driver DRIVER, -nosound and the arguments, on a display and Wine server
 # of the run's own, gamebed.sh) to the first screenshot that shows its main
 # menu, then quits through the menu and checks the program's end as the
-# game's runs do. Prints "menu after SECONDS s". A check of a screenshot
-# takes seconds on a loaded machine, longer than the pace of the
-# screenshots: the latest is checked, and once one shows the menu the first
-# such is looked for among those taken since the last that did not.
+# game's runs do. Prints "menu after SECONDS s" as soon as it knows. A
+# check of a screenshot takes seconds on a loaded machine, longer than the
+# pace of the screenshots: the latest is checked, and once one shows the
+# menu the first such is looked for among those taken since the last that
+# did not.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -78,7 +79,8 @@ touch "$run/stop"
 wait "$shooter"
 rm -f "$run"/shot-*.rgb
 read -r _ origin_x origin_y < <(grep '^origin ' "$run/shot-$found.txt")
-seconds="$(awk "BEGIN { printf \"%.1f\", $(sed -n "s/^$found //p" "$run/shots.txt") - $started }")"
+# Said before the quit, which may fail on its own.
+echo "menu after $(awk "BEGIN { printf \"%.1f\", $(sed -n "s/^$found //p" "$run/shots.txt") - $started }") s"
 # fxplex reports the pointer inside a frame of the picture's size that
 # follows it over the desktop: the top-left corner puts the frame over the
 # picture.
@@ -87,4 +89,3 @@ sleep 0.5
 quit_from_main_menu
 finished
 gamebed_passed
-echo "menu after $seconds s"
