@@ -23,6 +23,9 @@ packages=(
     libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
     # A null sound sink, so that DirectSound finds a device under Wine.
     pulseaudio pulseaudio-utils
+    # The player's release: zipped by Python, its test unpacks it with unzip
+    # (strip comes with the cross compiler's binutils).
+    python3 unzip binutils-mingw-w64-i686
 )
 
 updated=no

@@ -13,6 +13,8 @@
 namespace {
 
 const double kPi = 3.14159265358979323846;
+// More than a few of the cube's beams (150 at most each) before they wear through.
+const int kWonGameShields = 500;
 
 // A setting with a whole number, or a pair "x,y", in a range.
 struct sNumberKey
@@ -135,7 +137,9 @@ bool KeepCubes(cGalaxy& galaxy, int count, std::string& error)
 // The ship stands alone in its quadrant but for one cube in the sector right
 // above it, where a torpedo at heading 0 arrives on its first step, and
 // nothing else in the galaxy is a cube: one hit wins the game. The quadrant
-// holds no planet a cube would walk to.
+// holds no planet a cube would walk to, and raised shields take the cube's
+// fire while the player takes time, so that no hit brings the tubes below
+// 100 and makes the torpedo fail.
 void CraftWonGame(cGameState& game, int strength)
 {
     cPlayerShip& ship = game.ship;
@@ -151,6 +155,8 @@ void CraftWonGame(cGameState& game, int strength)
     cube.value = strength;
     quadrant.objects.push_back(cube);
     ship.heading = 0.0f;
+    ship.shields = kWonGameShields;
+    ship.shieldsUp = true;
 }
 
 // The bridge shows a heading's whole degrees truncated: a heading is stored

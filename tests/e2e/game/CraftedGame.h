@@ -20,8 +20,11 @@ class cGameState;
 //   destroyed, assimilated, struck, attacks, hoursused, score (counters)
 //   won=1: one cube of `strength` (1-299, default 1) in the sector above the
 //   ship (a ship on its quadrant's top row moves down one), alone in its
-//   quadrant and in the galaxy; heading 0. A torpedo hit takes 200-299, so a
-//   strength up to 200 falls to the first torpedo and the game is won.
+//   quadrant and in the galaxy; heading 0; shields 500 and up, so that the
+//   cube's fire meanwhile never damages the tubes. A torpedo hit takes
+//   200-299: a strength up to 200 falls to the first torpedo and the game is
+//   won. The cube fires once in two game hours (31 clock ticks), and Fire
+//   does nothing while its beam is drawn (20 ticks).
 // The order of the arguments does not matter.
 typedef std::map<std::string, std::string> tCraftSettings;
 

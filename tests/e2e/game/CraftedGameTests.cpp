@@ -37,13 +37,17 @@ TEST_F(CraftedGameTest, AWonGameIsWonByOneTorpedoAtItsHeading)
     struct sCase
     {
         std::vector<std::string> arguments;
+        // Game hours that pass before the shot, with the cube's turns.
+        int hoursWaited;
     };
     const sCase cases[] = {
-        {{"won=1"}},
-        {{"won=1", "seed=77", "difficulty=102", "strength=200"}},
+        {{"won=1"}, 0},
+        {{"won=1", "seed=77", "difficulty=102", "strength=200"}, 0},
         // A ship on the quadrant's top row steps down a row to make room.
-        {{"won=1", "seed=5", "quadrant=0,7", "sector=7,0", "torpedoes=1"}},
-        {{"won=1", "seed=9", "hoursused=12", "difficulty=101", "name=Ilse"}},
+        {{"won=1", "seed=5", "quadrant=0,7", "sector=7,0", "torpedoes=1"}, 0},
+        {{"won=1", "seed=9", "hoursused=12", "difficulty=101", "name=Ilse"}, 0},
+        {{"won=1", "seed=21"}, 6},
+        {{"won=1", "seed=22"}, 6},
     };
     for (const sCase& test : cases) {
         SCOPED_TRACE(test.arguments.front() + " ... " + test.arguments.back());
@@ -55,9 +59,16 @@ TEST_F(CraftedGameTest, AWonGameIsWonByOneTorpedoAtItsHeading)
         EXPECT_EQ(100, m_ship.torpedoTubes);
         ASSERT_EQ(1, m_game.galaxy.CountType(Cube));
         ASSERT_EQ(1, m_game.galaxy.Quadrant(m_ship.galaxyX / 8, m_ship.galaxyY / 8).CountType(Cube));
-        const int expected =
-            WonGameScore(m_game.difficulty, m_game.hoursUsed, m_game.planetsAssimilated, m_game.worldsStruck,
-                         m_game.starbaseAttacks);
+        for (int hour = 0; hour < test.hoursWaited; ++hour) {
+            Ticks(32);
+            TickUntilQuiet();
+        }
+        if (test.hoursWaited > 0) {
+            EXPECT_LT(m_ship.shields, 500) << "the cube fired meanwhile";
+        }
+        EXPECT_EQ(100, m_ship.torpedoTubes) << "the shields took the cube's fire";
+        EXPECT_EQ(1, m_game.galaxy.CountType(Cube));
+        const int hoursUsed = m_game.hoursUsed;
 
         const int torpedoes = m_ship.torpedoes;
         m_ship.FireTorpedo(m_ship.heading);
@@ -66,7 +77,14 @@ TEST_F(CraftedGameTest, AWonGameIsWonByOneTorpedoAtItsHeading)
             Tick();
         ASSERT_TRUE(Ended());
         EXPECT_EQ(1, m_game.cubesDestroyed);
-        EXPECT_EQ(expected, m_game.score);
+        // The score counts the hours used until the end: the end-of-game
+        // dialog shows both.
+        EXPECT_EQ(WonGameScore(m_game.difficulty, m_game.hoursUsed, m_game.planetsAssimilated,
+                               m_game.worldsStruck, m_game.starbaseAttacks),
+                  m_game.score);
+        if (test.hoursWaited == 0) {
+            EXPECT_EQ(hoursUsed, m_game.hoursUsed) << "a shot at once ends the game within its hour";
+        }
         EXPECT_EQ(cGameState::kNoGame, m_game.GameState);
         EXPECT_TRUE(m_dialogs.m_messages.empty()) << m_dialogs.m_messages.front();
     }
