@@ -70,8 +70,11 @@ public:
     void DestroyTexture(cIQVTexture* texture) override;
     bool SetBlendMode(int sourceA, int sourceB, int alphaSource, int mode) override;
 
-private:
+    // Whether triangles drawn in that blend mode are filled from the
+    // texture; the others are not drawn.
     static bool TakesTexture(int sourceA, int sourceB, int mode);
+
+private:
     // sign 1 culls triangles running counter-clockwise on the screen, -1 the
     // others (the first half of a quad).
     void DrawFacing(const cQVVertex* v, int sign);

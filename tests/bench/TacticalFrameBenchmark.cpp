@@ -2,33 +2,20 @@
 // nebula, camera, scene, phaser beams) for a busy quadrant of the data
 // tool's real models and textures, into a counting null rasterizer and into
 // drawplex's 16-bit software rasterizer on a 640 x 480 target in memory.
-//
-// The program side and the driver side each keep a display record behind
-// the same accessor; in this one native process both are set to the same
-// 640 x 480 16-bit display, so either serves (see CMakeLists.txt).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "Generators.h"
 #include "drivers/ddraw/QVSoftwareRasterizer.h"
-#include "framework/app/QVDisplayMirror.h"
-#include "framework/app/QVRandom.h"
-#include "game/model/GameState.h"
 #include "game/view/TacticalFrame.h"
-#include "game/view/TacticalScene.h"
-#include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
+#include "tests/bench/BusyFrame.h"
 #include "tests/framework/3d/AllocationCounter.h"
-#include "tests/game/view/BusyQuadrant.h"
 #include "tests/support/CountingRasterizer.h"
-#include "tests/support/MemoryFactory.h"
 
 namespace {
-
-enum { kWidth = 640, kHeight = 480 };
 
 // The counting rasterizer with textures of the files' sizes, so that the
 // scene scales texture coordinates as it does for a driver.
@@ -60,50 +47,6 @@ private:
     std::vector<std::unique_ptr<cSizedTexture>> m_textures;
 };
 
-class cMemoryTarget : public cIQVRenderTarget
-{
-public:
-    void* Lock() override { return m_pixels.data(); }
-    void Unlock() override {}
-
-    std::vector<unsigned short> m_pixels = std::vector<unsigned short>(kWidth * kHeight);
-};
-
-void UseDisplay()
-{
-    const int layout[kDisplayFormatSize] = {3, 11, 2, 5, 3, 0, 0xF800, 0x07E0, 0x001F, 16,
-                                            24, 8, 0, 16, kHeight, 320, 240, kWidth * 2, kWidth, 16};
-    UnpackDisplayFormat(layout);
-    SetDisplaySize(kWidth, kHeight);
-    SetBitsPerPixel(16);
-    SetPixelMasks(0xF800, 0x07E0, 0x001F);
-}
-
-// A game with the busy quadrant, its resources made by one rasterizer.
-struct sBusyGame
-{
-    explicit sBusyGame(cIQVRasterizer& rasterizer)
-    {
-        static cMemoryFactory& files = Files();
-        gGame = &game;
-        SeedRandom(1);
-        view.LoadSceneResources(&rasterizer, &files);
-        MakeBusyQuadrant(view);
-    }
-
-    static cMemoryFactory& Files()
-    {
-        static cMemoryFactory factory;
-        if (factory.m_files.files.empty())
-            for (const sAsset& asset : GenerateAllAssets())
-                factory.m_files.files[asset.name] = asset.bytes;
-        return factory;
-    }
-
-    cGameState game;
-    cTacticalScene view;
-};
-
 void RunFrames(benchmark::State& state, cIQVRasterizer& rasterizer, sBusyGame& busy)
 {
     gGame = &busy.game;
@@ -121,7 +64,7 @@ void RunFrames(benchmark::State& state, cIQVRasterizer& rasterizer, sBusyGame& b
 
 void BM_TacticalFrameCounting(benchmark::State& state)
 {
-    UseDisplay();
+    UseBusyDisplay();
     static cSizedCountingRasterizer rasterizer;
     static sBusyGame busy(rasterizer);
     RunFrames(state, rasterizer, busy);
@@ -136,9 +79,9 @@ BENCHMARK(BM_TacticalFrameCounting)->Unit(benchmark::kMicrosecond);
 // The same frames drawn into pixels; the primitives are the counting run's.
 void BM_TacticalFrameSoftware16(benchmark::State& state)
 {
-    UseDisplay();
-    gDriverFactory = &sBusyGame::Files();
-    static cMemoryTarget target;
+    UseBusyDisplay();
+    gDriverFactory = &BusyFiles();
+    static cBusyTarget target;
     static cQVSoftwareRasterizerT<unsigned short> rasterizer;
     rasterizer.SetRenderTarget(&target);
     rasterizer.SetRenderState(kRenderBilinear, true);
@@ -146,10 +89,7 @@ void BM_TacticalFrameSoftware16(benchmark::State& state)
     RunFrames(state, rasterizer, busy);
     std::fill(target.m_pixels.begin(), target.m_pixels.end(), 0);
     DrawTacticalSteps(busy.view, &rasterizer, nullptr);
-    long long drawn = 0;
-    for (unsigned short pixel : target.m_pixels)
-        drawn += pixel != 0;
-    state.counters["pixels/frame"] = static_cast<double>(drawn);
+    state.counters["pixels/frame"] = static_cast<double>(target.CountCovered());
 }
 BENCHMARK(BM_TacticalFrameSoftware16)->Unit(benchmark::kMicrosecond);
 

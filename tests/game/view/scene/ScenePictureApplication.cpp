@@ -99,6 +99,17 @@ float FanScale(const cQVSceneObject& object)
     return 1.0f;
 }
 
+// The rasterizer the driver named on the command line draws with, as the
+// results and the pictures' file names call it.
+std::string RasterizerName(const std::string& driver, bool software)
+{
+    if (driver.find("glowplex") != std::string::npos)
+        return "opengl";
+    if (driver.find("fxplex") != std::string::npos)
+        return "glide";
+    return software ? "software" : "d3d";
+}
+
 } // namespace
 
 cQVApplication* CreateApplication()
@@ -115,7 +126,7 @@ cIQVCommandInterpreter* cScenePictureApplication::CreateCommandInterpreter()
 bool cScenePictureApplication::Init()
 {
     m_results.Open();
-    m_rasterizerName = IsCommandSet("software") ? "software" : "d3d";
+    m_rasterizerName = RasterizerName(GetCommandString("driver", 0), IsCommandSet("software"));
     if (!cQVApplication::Init())
         return false;
     cIQVPlatformWindow& window = *GetWindow();
