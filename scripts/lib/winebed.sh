@@ -4,7 +4,8 @@
 # wineboot with the crash dialog switched off. Programs run in a session of
 # their own, so that a run that hangs is ended together with every process it
 # started, and with nothing else: Wine's shared services (wineserver,
-# services.exe, explorer.exe, ...) each start their own session.
+# services.exe, ...) each start their own session, and the desktop process
+# (explorer.exe) runs in the session of the bed's keeper (winebed_start_wine).
 
 winebed_build_dir() {
     # The Windows build tree that holds PATH, found by its CMakeCache.txt.
@@ -184,18 +185,33 @@ winebed_start_wine() {
     # itself would hand them its output pipe, and as they outlive it, CTest
     # would wait for that pipe until the test's time ran out. A keeper (a
     # command prompt waiting for input that never comes) holds them up until
-    # winebed_stop_wine ends it. Sets WINEBED_KEEPER. Needs DISPLAY and the
-    # prefix.
-    setsid bash -c 'sleep infinity | exec "$WINEBED_WINE" cmd.exe /q /k' </dev/null >/dev/null 2>&1 &
+    # winebed_stop_wine ends its session. Sets WINEBED_KEEPER. Needs DISPLAY
+    # and the prefix.
+    # rundll32 makes a window, so it needs the desktop process and starts it,
+    # often in rundll32's own session. That must be the keeper's: ended with
+    # a session of rundll32's own, the desktop process takes its X windows
+    # along, Wine's desktop window stays with the id of its pointer-clip
+    # window, and the next program whose full-screen window lets the pointer
+    # go unmaps that id: BadWindow, which ends the program, or another
+    # client's window that took the id.
+    local ready
+    ready="$(mktemp)"
+    setsid bash -c '(sleep infinity | exec "$WINEBED_WINE" cmd.exe /q /k) &
+        "$WINEBED_WINE" rundll32.exe user32.dll,GetDesktopWindow && echo started >"$1"
+        wait' winebed-keeper "$ready" </dev/null >/dev/null 2>&1 &
     WINEBED_KEEPER=$!
-    # rundll32 makes a window, so it needs the desktop process and starts it.
-    winebed_run 120 "$WINEBED_WINE" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 ||
-        echo "wine-bed: Wine's desktop process did not start" >&2
+    local deadline=$((SECONDS + 120))
+    while [ ! -s "$ready" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$WINEBED_KEEPER" 2>/dev/null; do
+        sleep 0.2
+    done
+    [ -s "$ready" ] || echo "wine-bed: Wine's desktop process did not start" >&2
+    rm -f "$ready"
 }
 
 winebed_stop_wine() {
-    # Ends the keeper, by its ids. Once the last program has ended, Wine's
-    # server ends its services and the desktop process, then itself.
+    # Ends the keeper's session (the keeper and the desktop process), by
+    # their ids. Once the last program has ended, Wine's server ends its
+    # services, then itself.
     [ -n "${WINEBED_KEEPER:-}" ] || return 0
     winebed_end_session "$WINEBED_KEEPER" >/dev/null
     wait "$WINEBED_KEEPER" 2>/dev/null || true

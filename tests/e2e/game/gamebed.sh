@@ -38,8 +38,23 @@ gamebed_begin() {
     # take seconds a start on a loaded machine, and the checks run often.
     python="$(python3 -c 'import sys; print(sys.executable)')" || fail "no python3"
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    # Away from the window until its place is known.
-    xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
+    park_pointer
+}
+
+# The pointer stays off the picture until the window's place is known. Most
+# windows leave the screen's far corner free. fxplex's popup covers the
+# whole screen and shows its picture at the top-left, and the game takes
+# the pointer through a frame of the picture's size that slides over the
+# desktop once the pointer passes its edges: a pointer in the far corner
+# would leave it at (383, 287), and every later place would miss by that
+# much. Just beyond the picture's corner the game's cursor is not drawn and
+# the frame stays at the desktop's origin.
+park_pointer() {
+    if [ "$driver" = fxplex.dll ]; then
+        xdotool mousemove 640 480
+    else
+        xdotool mousemove "$((screen_width - 1))" "$((screen_height - 1))"
+    fi
 }
 
 gamebed_end() {
