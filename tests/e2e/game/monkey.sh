@@ -13,10 +13,7 @@
 # is started again.
 #
 # --desktop runs every program of the run inside a Wine virtual desktop of
-# the display's size. fxplex's popup needs it here: on the bare display,
-# Wine clips the pointer to a full-screen window at its first click, and the
-# clip window it is given no longer exists on the run's display, so the
-# program ends with an X error (BadWindow). A virtual desktop clips nothing.
+# the display's size.
 #
 # The events come from bash's generator seeded with N (printed first; a
 # random one unless given), so a failing run can be replayed with the same
