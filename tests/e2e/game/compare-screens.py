@@ -10,8 +10,10 @@ pixels of a dialog's picture that are not black (the dialogs of a running
 game are drawn over the 3-D tactical view, which shows through their black).
 The only differences allowed are listed with each screen, with the reason:
 text, which each driver draws its own way (the system's font with its
-smoothing through GDI, or Glide's bitmap font), and values that the running
-game clock changes between two screens. Prints one line per screen and
+smoothing through GDI, or Glide's bitmap font, whose 16 x 16 cells reach
+further right and lower than the system font's letters), values that the
+running game clock changes between two screens, and the last pixel of a
+line, which Glide's lines draw and the others' leave out. Prints one line per screen and
 rasterizer; exits 1 on any other difference or a missing screen."""
 import os
 import sys
@@ -22,6 +24,8 @@ from dialogart import quantize, read_bmp, read_ppm  # noqa: E402
 WIDTH, HEIGHT = 640, 480
 TEXT = "text, drawn by each driver's own font"
 CLOCK = "hours left, which the running game clock counts down"
+HOURS_USED = "hours used and the score they cost, which the running game clock counts until the torpedo strikes"
+LINE_END = "a line's last pixel, which Glide's lines draw and the others' leave out"
 
 
 def label_band(x, y, w, h):
@@ -42,7 +46,20 @@ def slot_texts():
 
 
 def panel_labels():
-    return [((80 * i + 4, 3, 80 * i + 76, 22), TEXT) for i in range(8)]
+    # The whole face of each button but its edges: every font's label
+    # reaches past the middle, Glide's cells down to the row below.
+    return [((80 * i + 1, 3, 80 * i + 79, 23), TEXT) for i in range(8)]
+
+
+# The Computer panel's inspector lines and the Messages panel's log lines
+# (which each font also wraps at its own width), both panels at (320, 24).
+INSPECTOR_TEXT = ((334, 38, 493, 128), TEXT)
+MESSAGE_TEXT = ((329, 24, 640, 181), TEXT)
+# The crafted game's lines whose last pixel shows: the Torpedoes dial's
+# needle tip at heading 0 and the bottom-right corner of the Map panel's
+# box around the ship's quadrant.
+NEEDLE_TIP = ((82, 36, 83, 37), LINE_END)
+MAP_BOX_CORNER = ((527, 80, 528, 81), LINE_END)
 
 
 WINDOW = ("window",)
@@ -61,12 +78,15 @@ SCREENS = {
     "reload-load": (WINDOW, main_menu_labels() + slot_texts() + dialog_labels((344, 383), (194, 383))),
     "win-load": (WINDOW, main_menu_labels() + slot_texts() + dialog_labels((344, 383), (194, 383))),
     "win-panels-15": (PANELS, panel_labels() + [((440, 51, 476, 67), CLOCK)]),
-    "win-panels-26": (PANELS, panel_labels()),
-    "win-panels-37": (PANELS, panel_labels()),
-    "win-panels-48": (PANELS, panel_labels()),
-    "win-end-game": (("picture", "bmp/enddlg.bmp", 150, 110), dialog_labels((272, 332))),
+    "win-panels-26": (PANELS, panel_labels() + [NEEDLE_TIP, MAP_BOX_CORNER]),
+    "win-panels-37": (PANELS, panel_labels() + [NEEDLE_TIP, INSPECTOR_TEXT]),
+    "win-panels-48": (PANELS, panel_labels() + [MESSAGE_TEXT]),
+    "win-end-game": (("picture", "bmp/enddlg.bmp", 150, 110),
+                     dialog_labels((272, 332)) + [((421, 207, 463, 229), HOURS_USED),
+                                                  ((421, 307, 463, 329), HOURS_USED)]),
     "win-high-scores": (("picture", "bmp/hiscore.bmp", 154, 54),
-                        dialog_labels((374, 386), (264, 386)) + [((178, 144, 408, 144 + 24 * 10), TEXT)]),
+                        dialog_labels((374, 386), (264, 386)) + [((178, 144, 408, 144 + 24 * 10), TEXT),
+                                                                 ((421, 142, 466, 164), HOURS_USED)]),
 }
 
 
