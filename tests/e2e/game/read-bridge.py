@@ -36,6 +36,10 @@ from bridgescreen import (BACKGROUNDS, CELL_W, COMPUTER_TEXT, MODEL_WINDOW, NUMB
                           masks, quantize, read_digit, read_panel, text_rows)
 
 LOG_LINE = (0, 188, 319, 212)
+# The Computer's lines start 14 rows into the panel, one text height apart;
+# drawplex writes with the system font, 16 rows high under Wine.
+COMPUTER_FIRST_LINE = 14
+SYSTEM_FONT_HEIGHT = 16
 ESC_MENU = (176, 27)
 ESC_BUTTONS = [(182, 87 + 54 * k, 276, 48) for k in range(6)]
 CURSOR_SIZE = 32
@@ -94,10 +98,14 @@ def log(screen):
 def computer(screen):
     left, top, right, bottom = COMPUTER_TEXT
     rows = text_rows(screen, 320 + left, PANEL_TOP + top, 320 + right, PANEL_TOP + bottom)
+    # A line is a cell of the text's height, not a band of rows: garbled
+    # text may hold only glyphs such as '^' and '_', whose rows leave a gap
+    # inside one line.
+    lines = {(first - PANEL_TOP - COMPUTER_FIRST_LINE) // SYSTEM_FONT_HEIGHT for first, _ in rows}
     left, top, right, bottom = MODEL_WINDOW
     lit = sum(max(screen.raw(320 + x, PANEL_TOP + y)) > 24
               for y in range(top, bottom + 1) for x in range(left, right + 1))
-    print(f"lines={len(rows)} model={lit}")
+    print(f"lines={len(lines)} model={lit}")
     return 0
 
 
