@@ -92,9 +92,9 @@ void cQVOpenGLWindowWin32::MakeFontLists()
 
 void cQVOpenGLWindowWin32::AskGlyphs(sGlyph* glyphs) const
 {
-    // A glyph whose outline needs no bitmap has no pixels. A font GDI has no
-    // outlines of (GDI_ERROR) counts as having none blank, and its lists stay
-    // as made.
+    // A glyph whose outline needs no bitmap has no pixels. GDI has no
+    // outlines of a raster font (GDI_ERROR): none of its glyphs counts as
+    // blank then, and its lists stay as made.
     const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
     for (int i = 0; i < kGlyphCount; ++i) {
         GLYPHMETRICS metrics = {};
