@@ -12,12 +12,14 @@
 #   300s, Credits a box with one Ok, and back; Quit, No keeps the menu;
 #   Quit, Yes ends the program.
 # save_load: New Game, eleven BackSpaces, a name, difficulty 102, Ok: the
-#   bridge. Escape, Save Game, slot 0, a label, Enter: game00.crv holds the
-#   label, the name and 102. A torpedo leaves; Load Game keeps Load
-#   disabled until slot 0 is clicked, and Load brings the saved torpedoes
-#   and place back. New Game, No, Cancel shows the in-game menu again and
-#   Escape the same game: a save to slot 1 holds the name, 102 and the
-#   loaded values.
+#   bridge (another new game while a cube shares the quadrant). Escape,
+#   Save Game, slot 0, a label, Enter: game00.crv holds the label, the name
+#   and 102. A torpedo leaves; Load Game keeps Load disabled until slot 0
+#   is clicked, and Load brings the saved torpedoes and place back.
+# cancel: in a new game of difficulty 102, saved to slot 0, the in-game
+#   New Game, No, Cancel shows the in-game menu again, and Escape the same
+#   game: saved to slot 1, it holds the name and 102, the ship's place and
+#   the stars of slot 0.
 # won: after New Game with a typed name, Load Game of a crafted game
 #   without NAME (one weak cube straight ahead, heading 0, tubes 100): a
 #   torpedo wins it; the end-of-game dialog shows 001 cubes and the won
@@ -183,6 +185,46 @@ place() {
     echo "$p"
 }
 
+# saved_as FILE KEY=VALUE...: the run's saved game FILE holds those values
+# (savefile.py's keys).
+saved_as() {
+    local file="$1" want got
+    shift
+    for want in "$@"; do
+        got="$(save_value "$file" "${want%%=*}")"
+        [ "$got" = "${want#*=}" ] || fail "$file holds ${want%%=*} \"$got\", not \"${want#*=}\""
+    done
+    echo "$file holds $*"
+}
+
+# True when Status's condition light is red: a cube shares the quadrant.
+cube_here() {
+    place >/dev/null
+    screenshot
+    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); from bridgescreen import Screen
+r, g, b = Screen(sys.argv[2], *(int(v) for v in sys.argv[3:])).raw(458, 152)
+sys.exit(0 if r > 160 and g < 100 else 1)' "$here" "$run/root.rgb" "$screen_width" "$screen_height" \
+        "$origin_x" "$origin_y"
+}
+
+# A cube sharing the starting quadrant wears the ship down while the case
+# runs: as a player would, the case starts another game (at most five
+# times), with the panels of a new game shown.
+quiet_quadrant() {
+    local try
+    for try in 1 2 3 4 5; do
+        cube_here || break
+        echo "a cube in the starting quadrant: another new game"
+        keys 3 6
+        esc_menu
+        click 300 111 # New Game
+        wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284 bmp/dlgbutt.bmp 280 284' "the question to save"
+        click 328 300 # No
+        new_game_dialog "$player_name" 292
+    done
+    keys 3 6
+}
+
 quit_from_game() {
     esc_menu
     quit_question 381
@@ -230,15 +272,12 @@ save_load)
     wait_for_menu
     click 300 114 # New Game
     new_game_dialog "$player_name" 292 # difficulty 102
+    quiet_quadrant
     esc_menu
     save_to 0 Orbit
     esc_menu_shown "the in-game menu after saving"
     [ -s "$run/game00.crv" ] || fail "no game00.crv"
-    for want in "label=Orbit" "name=$player_name" "difficulty=102"; do
-        [ "$(save_value game00.crv "${want%%=*}")" = "${want#*=}" ] ||
-            fail "game00.crv holds ${want%%=*} \"$(save_value game00.crv "${want%%=*}")\", not \"${want#*=}\""
-    done
-    echo "game00.crv holds the label, the name and difficulty 102"
+    saved_as game00.crv label=Orbit "name=$player_name" difficulty=102
     saved_torpedoes="$(save_value game00.crv torpedoes)"
     keys Escape
     bridge_shown
@@ -248,6 +287,7 @@ save_load)
     rest_pointer
     torpedoes_read $((saved_torpedoes - 1))
     echo "a torpedo left: $((saved_torpedoes - 1)) of $saved_torpedoes"
+    keys 3 6 # the panels a new game shows
 
     esc_menu
     click 300 165 # Load Game
@@ -262,8 +302,16 @@ save_load)
     torpedoes_read "$saved_torpedoes"
     [ "$(place)" = "$saved_place" ] || fail "the loaded game stands at $(place), saved at $saved_place"
     echo "the load brought $saved_torpedoes torpedoes and the place $saved_place back"
-
+    quit_from_game
+    ;;
+cancel)
+    start "$@"
+    wait_for_menu
+    click 300 114 # New Game
+    new_game_dialog "$player_name" 292 # difficulty 102
     esc_menu
+    save_to 0 Before
+    esc_menu_shown "the in-game menu after saving"
     click 300 111 # New Game
     wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284 bmp/dlgbutt.bmp 280 284' "the question to save"
     click 328 300 # No
@@ -272,15 +320,22 @@ save_load)
     esc_menu_shown "the in-game menu after Cancel"
     keys Escape
     bridge_shown
-    torpedoes_read "$saved_torpedoes"
     esc_menu
-    save_to 1 Same
+    save_to 1 After
     esc_menu_shown "the in-game menu after the second save"
-    for want in "name=$player_name" "difficulty=102" "torpedoes=$saved_torpedoes"; do
-        [ "$(save_value game01.crv "${want%%=*}")" = "${want#*=}" ] ||
-            fail "game01.crv holds ${want%%=*} \"$(save_value game01.crv "${want%%=*}")\", not \"${want#*=}\""
-    done
-    echo "after New Game, No, Cancel the same game saves with the name, 102 and $saved_torpedoes torpedoes"
+    saved_as game01.crv "name=$player_name" difficulty=102
+    # The same game: the ship where it was saved before, and the galaxy's
+    # stars, which nothing moves while cubes go about.
+    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
+STAR = 3
+def seen(chunks):
+    ship = savefile.ship(chunks)
+    stars = [(q, o) for q, quadrant in enumerate(savefile.galaxy(chunks)) for o in quadrant["objects"] if o[2] == STAR]
+    return ship["quadrant"], ship["sector"], ship["torpedoes"], stars
+before, after = (seen(savefile.read_save(f)) for f in sys.argv[2:4])
+sys.exit(0 if before == after and before[3] else 1)' "$here" "$run/game00.crv" "$run/game01.crv" ||
+        fail "the game saved after Cancel is not the one saved before"
+    echo "after New Game, No, Cancel the same game saves with the name and 102"
     quit_question 381
     click 428 300 # Yes
     finished
