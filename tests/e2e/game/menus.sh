@@ -21,11 +21,12 @@
 #   game: saved to slot 1, it holds the name and 102, the ship's place and
 #   the stars of slot 0.
 # won: after New Game with a typed name, Load Game of a crafted game
-#   without NAME (one weak cube straight ahead, heading 0, tubes 100): a
-#   torpedo wins it; the end-of-game dialog shows 001 cubes and the won
-#   game's score from its own values; Ok shows the score in the high
-#   scores' first row; Ok gives the main menu. "hiscore.dat" holds the row
-#   with the loaded game's name (the empty name a save without NAME
+#   without NAME (one weak cube straight ahead, heading 0, tubes 100,
+#   shields 999 and up): a torpedo wins it (Fire pressed again while the
+#   cube's beam keeps it idle); the end-of-game dialog shows 001 cubes and
+#   the won game's score from its own values; Ok shows the score in the
+#   high scores' first row; Ok gives the main menu. "hiscore.dat" holds the
+#   row with the loaded game's name (the empty name a save without NAME
 #   stands for) and that score.
 # slots: slot files with an FNAM length of 0xFFFFFFFF, cut short, of
 #   version 2, and a folder named game05.crv list in the load dialog; the
@@ -341,7 +342,7 @@ sys.exit(0 if before == after and before[3] else 1)' "$here" "$run/game00.crv" "
     finished
     ;;
 won)
-    craft_save game03.crv won=1 tubes=100 label=Last
+    craft_save game03.crv won=1 tubes=100 shields=999 label=Last
     [ -z "$(crafted_value game03.crv name)" ] || fail "the crafted game has a name"
     start "$@"
     wait_for_menu
@@ -354,8 +355,13 @@ won)
     click 392 399 # Load
     bridge_shown
     keys 2
-    click 230 154 # torpedo fire
-    wait_for 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' "the end-of-game dialog"
+    # Fire does nothing while the cube's beam is drawn: a player presses
+    # again.
+    for try in 1 2 3 4 5; do
+        click 230 154 # torpedo fire
+        within 30 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' && break
+    done
+    shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332 || fail "no end-of-game dialog after five presses of Fire"
     away
     wait_for 'read_menus numbers 424 186 424 211 424 236 424 261 424 286 424 311 && ! grep -q "?" "$run/read.txt"' \
         "the end-of-game dialog's numbers"
