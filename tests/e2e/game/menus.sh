@@ -355,13 +355,14 @@ won)
     click 392 399 # Load
     bridge_shown
     keys 2
-    # Fire does nothing while the cube's beam is drawn: a player presses
-    # again.
-    for try in 1 2 3 4 5; do
+    # Fire does nothing while the cube's beam is drawn, two thirds of the
+    # cube's cycle: a player presses again.
+    for try in $(seq 30); do
         click 230 154 # torpedo fire
-        within 30 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' && break
+        within 4 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' && break
     done
-    shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332 || fail "no end-of-game dialog after five presses of Fire"
+    shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332 || fail "no end-of-game dialog after $try presses of Fire"
+    echo "Fire pressed $try times"
     away
     wait_for 'read_menus numbers 424 186 424 211 424 236 424 261 424 286 424 311 && ! grep -q "?" "$run/read.txt"' \
         "the end-of-game dialog's numbers"
