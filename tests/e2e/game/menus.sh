@@ -9,8 +9,8 @@
 #
 # main_menu: the main menu stands alone, its four buttons as their art;
 #   dragging from Quit to New Game does nothing; High Scores shows ten
-#   300s, Credits a box with one Ok, and back; Quit, No keeps the menu;
-#   Quit, Yes ends the program.
+#   300s, Credits a box with one Ok and three lines of text, and back;
+#   Quit, No keeps the menu; Quit, Yes ends the program.
 # save_load: New Game, eleven BackSpaces, a name, difficulty 102, Ok: the
 #   bridge (another new game while a cube shares the quadrant). Escape,
 #   Save Game, slot 0, a label, Enter: game00.crv holds the label, the name
@@ -87,14 +87,18 @@ numbers() {
     echo "the numbers read $expected"
 }
 
-# A game message box with Ok alone and some green text; pressing Ok closes it.
+# box_with_ok WHAT [LINES]: a game message box with Ok alone and lines of
+# green text (LINES of them if given); pressing Ok closes it. The lines are
+# counted above the buttons, whose labels are green too.
 box_with_ok() {
+    local lines
     wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284' "$1"
     buttons dlgbutt.bmp 0 380 284
     read_menus button dlgbutt.bmp 0 280 284 && fail "$1 has a second button"
-    read_menus lines 180 140 448 304
-    [ "$(cat "$run/read.txt")" -ge 1 ] || fail "$1 shows no text"
-    echo "$1: Ok alone, $(cat "$run/read.txt") lines of text"
+    read_menus lines 180 140 448 283
+    lines="$(cat "$run/read.txt")"
+    [ "$lines" -ge 1 ] && [ "$lines" = "${2:-$lines}" ] || fail "$1 shows $lines lines of text"
+    echo "$1: Ok alone, $lines lines of text"
     click 428 300 # Ok
 }
 
@@ -255,7 +259,7 @@ main_menu)
     buttons dlgbutt.bmp 0 374 386 dlgbutt.bmp 0 264 386
     high_scores_read "300 300 300 300 300 300 300 300 300 300"
     click 312 402 # Credits
-    box_with_ok "the credits box"
+    box_with_ok "the credits box" 3
     high_scores_shown "the high scores after the credits"
     click 422 402 # Ok
     wait_for_menu
