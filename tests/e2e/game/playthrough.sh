@@ -81,7 +81,8 @@ shown() {
 # the game's cursor there.
 cursor_at() {
     xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-    wait_for 'check_screen cursor "$origin_x" "$origin_y" "$1" "$2"' "the game's cursor at $1, $2"
+    # The condition runs where $1 and $2 are no longer these.
+    wait_for "check_screen cursor $origin_x $origin_y $1 $2" "the game's cursor at $1, $2"
 }
 
 # hover X Y: the pointer to (X, Y) of the window, then as long again as the
