@@ -136,17 +136,18 @@ wait_for_bridge() {
     wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
 }
 
-# load_slot Y NAME: in the load dialog, the slot whose row is at Y, kept as
-# the screen NAME, then Load; the bridge shows the loaded game. Over a
-# running game the bridge's buttons show above the dialog, so the dialog's
-# going is waited for first.
+# load_slot Y NAME [over-game]: in the load dialog, the slot whose row is
+# at Y, kept as the screen NAME, then Load; the bridge shows the loaded
+# game. Over a running game (over-game) the bridge's buttons show above the
+# dialog, so the dialog's going is waited for first; from the main menu that
+# wait is left out, since the loaded game's clock runs meanwhile.
 load_slot() {
     local dialog='bmp/loadsave.bmp 154 60 bmp/dlgbutt.bmp 344 383 bmp/dlgbutt.bmp 194 383'
     wait_for "shown $dialog" "the load dialog"
     click 300 "$1"
     keep "$2"
     click 392 399 # Load
-    wait_for "! shown $dialog" "the load dialog to close"
+    [ "${3:-}" != over-game ] || wait_for "! shown $dialog" "the load dialog to close"
     wait_for_bridge
 }
 
@@ -326,7 +327,7 @@ win)
     keys Escape
     wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu"
     click 320 165 # Load Game
-    load_slot 223 load-in-game
+    load_slot 223 load-in-game over-game
     keys 2
     click 230 154 # torpedo fire
     wait_for 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' "the end-of-game dialog"
