@@ -22,6 +22,8 @@ from dialogart import quantize, read_bmp, read_ppm  # noqa: E402
 WIDTH, HEIGHT = 640, 480
 TEXT = "text, drawn by each driver's own font"
 CLOCK = "hours left, which the running game clock counts down"
+HOURS_USED = "hours used, which the game clock counts on until the torpedo strikes"
+SCORE = "the won score, less what those hours cost"
 
 
 def label_band(x, y, w, h):
@@ -42,7 +44,15 @@ def slot_texts():
 
 
 def panel_labels():
-    return [((80 * i + 4, 3, 80 * i + 76, 22), TEXT) for i in range(8)]
+    # Glide's and OpenGL's bitmap fonts run wider than the system's and set
+    # descenders two rows lower: the whole face within the button's border.
+    return [((80 * i + 1, 2, 80 * i + 79, 23), TEXT) for i in range(8)]
+
+
+# The Computer panel's inspector box and the Messages panel's log, on the
+# right-hand panel: lines of text, wrapped by each font's widths.
+INSPECTOR_TEXT = ((327, 31, 486, 128), TEXT)
+LOG_TEXT = ((326, 30, 634, 182), TEXT)
 
 
 WINDOW = ("window",)
@@ -62,11 +72,15 @@ SCREENS = {
     "win-load": (WINDOW, main_menu_labels() + slot_texts() + dialog_labels((344, 383), (194, 383))),
     "win-panels-15": (PANELS, panel_labels() + [((440, 51, 476, 67), CLOCK)]),
     "win-panels-26": (PANELS, panel_labels()),
-    "win-panels-37": (PANELS, panel_labels()),
-    "win-panels-48": (PANELS, panel_labels()),
-    "win-end-game": (("picture", "bmp/enddlg.bmp", 150, 110), dialog_labels((272, 332))),
+    "win-panels-37": (PANELS, panel_labels() + [INSPECTOR_TEXT]),
+    "win-panels-48": (PANELS, panel_labels() + [LOG_TEXT]),
+    # The digit cells of the second and last rows: hours used and score.
+    "win-end-game": (("picture", "bmp/enddlg.bmp", 150, 110),
+                     dialog_labels((272, 332)) + [((424, 211, 460, 227), HOURS_USED), ((424, 311, 460, 327), SCORE)]),
+    # The won game's row is the table's first; its score cell.
     "win-high-scores": (("picture", "bmp/hiscore.bmp", 154, 54),
-                        dialog_labels((374, 386), (264, 386)) + [((178, 144, 408, 144 + 24 * 10), TEXT)]),
+                        dialog_labels((374, 386), (264, 386)) + [((178, 144, 408, 144 + 24 * 10), TEXT),
+                                                                 ((428, 145, 464, 169), SCORE)]),
 }
 
 
