@@ -329,8 +329,14 @@ win)
     click 320 165 # Load Game
     load_slot 223 load-in-game over-game
     keys 2
-    click 230 154 # torpedo fire
-    wait_for 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' "the end-of-game dialog"
+    # Fire does nothing while the cube's beam is drawn, and a press can fall
+    # between two slow frames: a player presses again.
+    for try in $(seq 30); do
+        click 230 154 # torpedo fire
+        within 4 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' && break
+    done
+    shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332 || fail "no end-of-game dialog after $try presses of Fire"
+    echo "Fire pressed $try times"
     keep end-game
     click 320 348 # Ok
     wait_for 'shown bmp/hiscore.bmp 154 54 bmp/dlgbutt.bmp 374 386 bmp/dlgbutt.bmp 264 386' "the high-score table"
