@@ -89,8 +89,10 @@ endfunction()
 # runtime DLLs and runs under Wine through the cross-compiling emulator.
 function(corvane_test)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    # Five minutes: the sanitized suites take a minute or more alone, and
+    # several times that on a machine busy with Wine runs.
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 120)
+        set(T_TIMEOUT 300)
     endif()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} corvane_test_tree ${CORVANE_GTEST_MAIN} ${CORVANE_GMOCK})

@@ -103,6 +103,16 @@ public:
     virtual void MoveRasterPos(float dx, float dy) = 0;
     // RGBA bytes, upward from the raster position.
     virtual void DrawPixels(int width, int height, const void* rgba) = 0;
+
+    // Display lists: NewList starts compiling list name (GL_COMPILE), EndList
+    // ends it.
+    virtual void NewList(unsigned name) = 0;
+    virtual void EndList() = 0;
+    // Moves the raster position like MoveRasterPos, with a bitmap of one
+    // pixel that is not set. Unlike an empty bitmap it can be compiled into a
+    // display list: Mesa refuses one without pixels there (GL_OUT_OF_MEMORY)
+    // and compiles nothing. Whatever the unpack settings are.
+    virtual void BlankBitmap(float dx, float dy) = 0;
     virtual void ListBase(unsigned base) = 0;
     // One display list per byte.
     virtual void CallLists(int count, const unsigned char* lists) = 0;

@@ -162,6 +162,30 @@ void cQVGLDeviceWin32::DrawPixels(int width, int height, const void* rgba)
     glDrawPixels(width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+void cQVGLDeviceWin32::NewList(unsigned name)
+{
+    glNewList(name, GL_COMPILE);
+}
+
+void cQVGLDeviceWin32::EndList()
+{
+    glEndList();
+}
+
+void cQVGLDeviceWin32::BlankBitmap(float dx, float dy)
+{
+    // The bit is read through the unpack settings, which a picture's part
+    // leaves skipping rows and pixels: with them it would be read from
+    // beyond the byte.
+    static const GLubyte kNoBit = 0;
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glBitmap(1, 1, 0.0f, 0.0f, dx, dy, &kNoBit);
+    glPopClientAttrib();
+}
+
 void cQVGLDeviceWin32::ListBase(unsigned base)
 {
     glListBase(base);

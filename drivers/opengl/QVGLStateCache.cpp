@@ -252,6 +252,24 @@ void cQVGLStateCache::DrawPixels(int width, int height, const void* rgba)
         m_device->DrawPixels(width, height, rgba);
 }
 
+void cQVGLStateCache::NewList(unsigned name)
+{
+    if (m_device)
+        m_device->NewList(name);
+}
+
+void cQVGLStateCache::EndList()
+{
+    if (m_device)
+        m_device->EndList();
+}
+
+void cQVGLStateCache::BlankBitmap(float dx, float dy)
+{
+    if (m_device)
+        m_device->BlankBitmap(dx, dy);
+}
+
 void cQVGLStateCache::ListBase(unsigned base)
 {
     if (m_device)

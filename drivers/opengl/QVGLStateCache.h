@@ -53,6 +53,9 @@ public:
     void RasterPos2i(int x, int y) override;
     void MoveRasterPos(float dx, float dy) override;
     void DrawPixels(int width, int height, const void* rgba) override;
+    void NewList(unsigned name) override;
+    void EndList() override;
+    void BlankBitmap(float dx, float dy) override;
     void ListBase(unsigned base) override;
     void CallLists(int count, const unsigned char* lists) override;
 

@@ -40,6 +40,17 @@ void cQVOpenGLWindow::InitGLState()
     m_gl.DepthFunc(kGLGreater);
 }
 
+void cQVOpenGLWindow::SetFontLists(unsigned base, const sGlyph* glyphs)
+{
+    m_listBase = base;
+    for (unsigned i = 0; i < kGlyphCount; ++i)
+        if (glyphs[i].blank) {
+            m_gl.NewList(base + i);
+            m_gl.BlankBitmap(static_cast<float>(glyphs[i].width), 0.0f);
+            m_gl.EndList();
+        }
+}
+
 void cQVOpenGLWindow::Refresh()
 {
     DrawCursor();

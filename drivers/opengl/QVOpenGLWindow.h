@@ -17,6 +17,13 @@ public:
         kGlyphCount = 96
     };
 
+    // What the font tells of one of its glyphs.
+    struct sGlyph
+    {
+        bool blank; // it has no pixels
+        int width;  // how far it moves the raster position across
+    };
+
     // Makes the rasterizer, which the window owns.
     cQVOpenGLWindow();
     ~cQVOpenGLWindow() override;
@@ -49,7 +56,11 @@ protected:
     // and its buffer for nearer-is-larger depths, blending by source alpha
     // and an alpha test that drops alpha 0.
     void InitGLState();
-    void SetListBase(unsigned base) { m_listBase = base; }
+    // The font's display lists, one a glyph from base on. A blank glyph's
+    // list is made again to only move the raster position by its width:
+    // OpenGL may have compiled nothing into it (Mesa refuses a bitmap without
+    // pixels in a list), and the blank would vanish from the text.
+    void SetFontLists(unsigned base, const sGlyph* glyphs);
 
 private:
     // Sets the raster position to (x, y), even outside the window.

@@ -80,11 +80,29 @@ void cQVOpenGLWindowWin32::MakeFontLists()
     const GLuint base = glGenLists(kGlyphCount);
     wglUseFontBitmapsA(m_deviceContext, kFirstGlyph, kGlyphCount, base);
     // Wine's font bitmaps leave GL_OUT_OF_MEMORY behind for a glyph with no
-    // pixels; nothing failed, and the error must not stay for whoever asks
-    // OpenGL next.
+    // pixels: Mesa refuses its empty bitmap in a list. SetFontLists makes
+    // those lists again, and the error must not stay for whoever asks OpenGL
+    // next.
     while (glGetError() != GL_NO_ERROR) {
     }
-    SetListBase(base);
+    sGlyph glyphs[kGlyphCount];
+    AskGlyphs(glyphs);
+    SetFontLists(base, glyphs);
+}
+
+void cQVOpenGLWindowWin32::AskGlyphs(sGlyph* glyphs) const
+{
+    // A glyph whose outline needs no bitmap has no pixels. GDI has no
+    // outlines of a raster font (GDI_ERROR): none of its glyphs counts as
+    // blank then, and its lists stay as made.
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    for (int i = 0; i < kGlyphCount; ++i) {
+        GLYPHMETRICS metrics = {};
+        const DWORD size =
+            GetGlyphOutlineA(m_deviceContext, kFirstGlyph + i, GGO_BITMAP, &metrics, 0, nullptr, &identity);
+        glyphs[i].blank = size == 0;
+        glyphs[i].width = metrics.gmCellIncX;
+    }
 }
 
 void cQVOpenGLWindowWin32::Refresh()

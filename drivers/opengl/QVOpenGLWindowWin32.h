@@ -31,6 +31,7 @@ private:
     void MakeWindow(bool windowed);
     void SetUpPixelFormat();
     void MakeFontLists();
+    void AskGlyphs(sGlyph* glyphs) const;
 
     cQVGLDeviceWin32 m_device;
     HGLRC m_context = nullptr;

@@ -4,11 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "drivers/opengl/QVOpenGLDisplay.h"
 #include "drivers/opengl/QVOpenGLWindow.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "tests/drivers/opengl/RecordingGLDevice.h"
+
+// The font the tests draw with: glyphs 6 to 9 pixels wide, and two without
+// pixels, the blank (5 wide) and the last (9 wide).
+struct sTestFont
+{
+    sTestFont()
+    {
+        for (int i = 0; i < cQVOpenGLWindow::kGlyphCount; ++i)
+            glyphs[i] = {false, 6 + i % 4};
+        glyphs[0] = {true, 5};
+        glyphs[cQVOpenGLWindow::kGlyphCount - 1] = {true, 9};
+    }
+
+    int Width(const std::string& text) const
+    {
+        int width = 0;
+        for (const char c : text)
+            width += glyphs[c - cQVOpenGLWindow::kFirstGlyph].width;
+        return width;
+    }
+
+    cQVOpenGLWindow::sGlyph glyphs[cQVOpenGLWindow::kGlyphCount];
+};
 
 // The window without an operating-system half.
 class cTestGLWindow final : public cQVOpenGLWindow
@@ -16,8 +40,8 @@ class cTestGLWindow final : public cQVOpenGLWindow
 public:
     void Create(bool) override
     {
-        SetListBase(kListBase);
         InitGLState();
+        SetFontLists(kListBase, sTestFont().glyphs);
     }
     void Paint() override {}
     void PumpMessages() override {}
@@ -35,6 +59,10 @@ protected:
         SetDisplaySize(640, 480);
         SetOpenGLDisplayFormat();
         m_window.GetGL().SetDevice(&m_gl);
+        // The font's lists as a driver compiles them: nothing in a blank's.
+        for (int i = 0; i < cQVOpenGLWindow::kGlyphCount; ++i)
+            if (!m_font.glyphs[i].blank)
+                m_gl.m_listAdvance[cTestGLWindow::kListBase + i] = static_cast<float>(m_font.glyphs[i].width);
         m_window.Create(true);
         m_gl.m_calls.clear();
     }
@@ -54,6 +82,7 @@ protected:
         return texture;
     }
 
+    const sTestFont m_font;
     cRecordingGLDevice m_gl;
     cTestGLWindow m_window;
 };

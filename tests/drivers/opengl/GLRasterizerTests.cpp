@@ -266,7 +266,9 @@ TEST_F(GLRasterizer, StartsInAPixelProjectionWithNearerIsLargerDepths)
     m_window.Create(true);
     const std::vector<std::string> start = {"SetPixelProjection 640x480", "ClearDepth 0", "BlendFunc 770 771",
                                             "AlphaFunc GREATER 0", "DepthFunc GREATER"};
-    EXPECT_EQ(start, fresh.m_calls);
+    // The font's lists follow.
+    ASSERT_LE(start.size(), fresh.m_calls.size());
+    EXPECT_EQ(start, std::vector<std::string>(fresh.m_calls.begin(), fresh.m_calls.begin() + start.size()));
     m_window.GetGL().SetDevice(&m_gl);
 }
 

@@ -109,6 +109,31 @@ TEST_F(GLWindow, TextStandsOnItsBaselineInItsColourEvenBelowTheBottom)
     EXPECT_EQ(1, m_gl.CountCalls("RasterPos 5 14"));
 }
 
+TEST_F(GLWindow, BlanksMoveTextOnByTheirWidthsThoughTheirListsWereEmpty)
+{
+    const u32 white = 0xFFFFFFFFu;
+    const std::string texts[] = {"Cannot plot solution, path blocked", " lead", "trail ", "two  blanks", "\x7F~\x7F"};
+    for (const std::string& text : texts) {
+        m_window.DrawText(10, 20, text.c_str(), &white, true);
+        EXPECT_FLOAT_EQ(static_cast<float>(10 + m_font.Width(text)), m_gl.m_rasterX) << '"' << text << '"';
+    }
+}
+
+TEST_F(GLWindow, OnlyTheBlanksListsAreMadeAgain)
+{
+    cTestGLWindow window;
+    window.GetGL().SetDevice(&m_gl);
+    window.Create(true);
+    // The others keep the glyphs' pixels.
+    std::vector<std::string> made;
+    for (const std::string& call : m_gl.m_calls)
+        if (call.rfind("NewList", 0) == 0 || call.rfind("BlankBitmap", 0) == 0 || call == "EndList")
+            made.push_back(call);
+    const std::vector<std::string> blanks = {"NewList 100", "BlankBitmap 5 0", "EndList",
+                                             "NewList 195", "BlankBitmap 9 0", "EndList"};
+    EXPECT_EQ(blanks, made);
+}
+
 TEST_F(GLWindow, FillsCoverWholePixelsAndOutlinesRunThroughPixelCentres)
 {
     const int rect[4] = {40, 120, 140, 170};

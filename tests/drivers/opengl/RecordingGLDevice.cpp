@@ -201,11 +201,21 @@ void cRecordingGLDevice::Vertex4f(float x, float y, float z, float w)
 void cRecordingGLDevice::RasterPos2i(int x, int y)
 {
     m_calls.push_back("RasterPos " + std::to_string(x) + " " + std::to_string(y));
+    m_rasterX = static_cast<float>(x);
+}
+
+void cRecordingGLDevice::Advance(float dx)
+{
+    if (m_compiling)
+        m_listAdvance[m_compiledList] += dx;
+    else
+        m_rasterX += dx;
 }
 
 void cRecordingGLDevice::MoveRasterPos(float dx, float dy)
 {
     m_calls.push_back("MoveRasterPos " + Number(dx) + " " + Number(dy));
+    Advance(dx);
 }
 
 void cRecordingGLDevice::DrawPixels(int width, int height, const void* rgba)
@@ -219,14 +229,40 @@ void cRecordingGLDevice::DrawPixels(int width, int height, const void* rgba)
     m_lastPixels.assign(first, first + static_cast<size_t>(width) * 4);
 }
 
+void cRecordingGLDevice::NewList(unsigned name)
+{
+    m_calls.push_back("NewList " + std::to_string(name));
+    m_compiling = true;
+    m_compiledList = name;
+    m_listAdvance.erase(name);
+}
+
+void cRecordingGLDevice::EndList()
+{
+    m_calls.push_back("EndList");
+    m_compiling = false;
+}
+
+void cRecordingGLDevice::BlankBitmap(float dx, float dy)
+{
+    m_calls.push_back("BlankBitmap " + Number(dx) + " " + Number(dy));
+    Advance(dx);
+}
+
 void cRecordingGLDevice::ListBase(unsigned base)
 {
     m_calls.push_back("ListBase " + std::to_string(base));
+    m_listBase = base;
 }
 
 void cRecordingGLDevice::CallLists(int count, const unsigned char* lists)
 {
     m_calls.push_back("CallLists " + std::string(reinterpret_cast<const char*>(lists), count));
+    for (int i = 0; i < count; ++i) {
+        const auto list = m_listAdvance.find(m_listBase + lists[i]);
+        if (list != m_listAdvance.end())
+            m_rasterX += list->second;
+    }
 }
 
 int cRecordingGLDevice::TextureParameter(unsigned name, unsigned parameter) const

@@ -3,7 +3,9 @@
 // ("Enable TEXTURE_2D", "TexEnvMode MODULATE", "BindTexture 2",
 // "Begin TRIANGLE_FAN", "DrawPixels 12x16") and keeps the state the calls
 // leave: capabilities, the bound texture and each texture's parameters and
-// image, the unpack settings, and what the last primitive sent.
+// image, the unpack settings, and what the last primitive sent. It follows
+// the raster position across: how far each display list moves it, and where
+// the raster calls and the lists called leave it.
 #include <map>
 #include <set>
 #include <string>
@@ -53,6 +55,9 @@ public:
     void RasterPos2i(int x, int y) override;
     void MoveRasterPos(float dx, float dy) override;
     void DrawPixels(int width, int height, const void* rgba) override;
+    void NewList(unsigned name) override;
+    void EndList() override;
+    void BlankBitmap(float dx, float dy) override;
     void ListBase(unsigned base) override;
     void CallLists(int count, const unsigned char* lists) override;
 
@@ -74,9 +79,19 @@ public:
     // The last primitive: its vertices as sent, and the first drawn pixel row.
     std::vector<sSentVertex> m_lastPrimitive;
     std::vector<unsigned char> m_lastPixels;
+    // How far each display list moves the raster position across; a list
+    // not here moves it by nothing.
+    std::map<unsigned, float> m_listAdvance;
+    float m_rasterX = 0.0f;
 
 private:
     std::map<unsigned, std::map<unsigned, int>> m_parameters;
     unsigned m_nextName = 1;
     sSentVertex m_current = sSentVertex();
+    // Moves the raster position, or adds to the list being compiled.
+    void Advance(float dx);
+
+    bool m_compiling = false;
+    unsigned m_compiledList = 0;
+    unsigned m_listBase = 0;
 };

@@ -9,6 +9,8 @@
 # cockpit: after New Game, Ok: Nav and Map shown as their art, the Nav and
 #   Map buttons selected, the newest log line at y 188; Escape shows the
 #   in-game menu over the cockpit and Return To Game gives the cockpit back.
+# words: after New Game, Ok: the newest log line, "You have N hours to
+#   destroy M Collective cubes", reads as its nine words, blanks between.
 # The other cases load crafted games (craftsave.exe, seed 1, no cube in the
 # ship's quadrant) from the main menu's Load Game:
 # status: Status reads every value the game loaded, as its art.
@@ -135,6 +137,12 @@ cockpit)
     read_bridge menu && fail "the menu stayed"
     check_screen bridge "$origin_x" "$origin_y" || fail "the buttons after Return To Game"
     echo "the cockpit is back"
+    quit_from_game
+    ;;
+words)
+    new_game "$@"
+    wait_for "read_bridge words 9" "the log line's nine words"
+    cat "$run/read.txt"
     quit_from_game
     ;;
 status)

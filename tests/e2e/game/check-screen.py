@@ -20,6 +20,13 @@
       more must equal the screen's at 5-6-5 (the rest may lie under the
       dialog's texts and the cursor). Exits 1 otherwise.
 
+  check-screen.py cursor SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y X Y
+      Finds the game's cursor ("bmp\\cursor.bmp", black transparent) at
+      (X, Y) of the window, cut off at the window's edges: each of its
+      pixels that is not black and lies in the window equals the screen's
+      at 5-6-5. Exits 1 otherwise. A frame that shows the cursor where the
+      pointer went last was drawn after every input sent before the move.
+
   check-screen.py turned BEFORE AFTER
       Of the tactical grid's bright green pixels below the panels in the
       window picture BEFORE (PPM), fewer than half may be green in AFTER:
@@ -173,6 +180,18 @@ def check_dialog(screen, art, ox, oy, picture, px, py, buttons):
     return 0 if compared and same >= DIALOG_SHARE * compared else 1
 
 
+WINDOW_WIDTH, WINDOW_HEIGHT = 640, 480
+
+
+def check_cursor(screen, art, ox, oy, cx, cy):
+    w, h, rows = read_bmp(f"{art}/bmp/cursor.bmp")
+    shown = [(x, y) for y in range(h) for x in range(w)
+             if rows[y][x] != (0, 0, 0) and cx + x < WINDOW_WIDTH and cy + y < WINDOW_HEIGHT]
+    missing = sum(screen.at(ox + cx + x, oy + cy + y) != q(rows[y][x]) for x, y in shown)
+    print(f"cursor at {cx} {cy}: {len(shown) - missing} of its {len(shown)} pixels in the window shown")
+    return 0 if shown and not missing else 1
+
+
 def main():
     if sys.argv[1] == "turned":
         return check_turned(sys.argv[2], sys.argv[3])
@@ -185,6 +204,8 @@ def main():
     if mode == "dialog":
         ox, oy, picture, px, py = sys.argv[6:11]
         return check_dialog(screen, art, int(ox), int(oy), picture, int(px), int(py), sys.argv[11:])
+    if mode == "cursor":
+        return check_cursor(screen, art, *[int(v) for v in sys.argv[6:10]])
     print(f"unknown mode {mode}")
     return 2
 

@@ -24,7 +24,8 @@ from dialogart import quantize, read_bmp, read_ppm  # noqa: E402
 WIDTH, HEIGHT = 640, 480
 TEXT = "text, drawn by each driver's own font"
 CLOCK = "hours left, which the running game clock counts down"
-HOURS_USED = "hours used and the score they cost, which the running game clock counts until the torpedo strikes"
+HOURS_USED = "hours used, which the game clock counts on until the torpedo strikes"
+SCORE = "the won score, less what those hours cost"
 LINE_END = "a line's last pixel, which Glide's lines draw and the others' leave out"
 
 
@@ -46,15 +47,16 @@ def slot_texts():
 
 
 def panel_labels():
-    # The whole face of each button but its edges: every font's label
-    # reaches past the middle, Glide's cells down to the row below.
-    return [((80 * i + 1, 3, 80 * i + 79, 23), TEXT) for i in range(8)]
+    # Every font's label reaches past the middle of the face; Glide's and
+    # OpenGL's bitmap fonts run wider than the system's and set descenders
+    # two rows lower: the whole face within the button's border.
+    return [((80 * i + 1, 2, 80 * i + 79, 23), TEXT) for i in range(8)]
 
 
-# The Computer panel's inspector lines and the Messages panel's log lines
-# (which each font also wraps at its own width), both panels at (320, 24).
-INSPECTOR_TEXT = ((334, 38, 493, 128), TEXT)
-MESSAGE_TEXT = ((329, 24, 640, 181), TEXT)
+# The Computer panel's inspector box and the Messages panel's log, on the
+# right-hand panel at (320, 24): lines of text, wrapped by each font's widths.
+INSPECTOR_TEXT = ((327, 31, 493, 128), TEXT)
+LOG_TEXT = ((326, 24, 640, 182), TEXT)
 # The crafted game's lines whose last pixel shows: the Torpedoes dial's
 # needle tip at heading 0 and the bottom-right corner of the Map panel's
 # box around the ship's quadrant.
@@ -80,13 +82,14 @@ SCREENS = {
     "win-panels-15": (PANELS, panel_labels() + [((440, 51, 476, 67), CLOCK)]),
     "win-panels-26": (PANELS, panel_labels() + [NEEDLE_TIP, MAP_BOX_CORNER]),
     "win-panels-37": (PANELS, panel_labels() + [NEEDLE_TIP, INSPECTOR_TEXT]),
-    "win-panels-48": (PANELS, panel_labels() + [MESSAGE_TEXT]),
+    "win-panels-48": (PANELS, panel_labels() + [LOG_TEXT]),
+    # The digit cells of the second and last rows: hours used and score.
     "win-end-game": (("picture", "bmp/enddlg.bmp", 150, 110),
-                     dialog_labels((272, 332)) + [((421, 207, 463, 229), HOURS_USED),
-                                                  ((421, 307, 463, 329), HOURS_USED)]),
+                     dialog_labels((272, 332)) + [((421, 207, 463, 229), HOURS_USED), ((421, 307, 463, 329), SCORE)]),
+    # The won game's row is the table's first; its score cell.
     "win-high-scores": (("picture", "bmp/hiscore.bmp", 154, 54),
                         dialog_labels((374, 386), (264, 386)) + [((178, 144, 408, 144 + 24 * 10), TEXT),
-                                                                 ((421, 142, 466, 164), HOURS_USED)]),
+                                                                 ((421, 142, 466, 169), SCORE)]),
 }
 
 

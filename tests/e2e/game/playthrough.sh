@@ -56,12 +56,16 @@ window_picture() {
 }
 
 # keep NAME: the window's picture as the case's screen NAME. The pointer
-# rests at one place first, so the game's cursor is drawn alike everywhere,
-# and the picture is taken once two in a row agree (a screen with the
-# tactical view behind never stands still: there the last one is kept).
+# goes to a place beside its resting one, then to rest, each time until the
+# window shows the game's cursor there: the first frame that does was drawn
+# after every click and key before the move (a frame under emulation can
+# take seconds), and the last puts the cursor alike everywhere. The picture
+# is taken once two in a row agree (a screen with the tactical view behind
+# never stands still: there the last one is kept).
 keep() {
     local kept="$screens/$case_name-$1.ppm"
-    hover 630 470
+    cursor_at 630 460
+    cursor_at 630 470
     window_picture "$kept"
     within 10 'cp "$kept" "$run/previous.ppm" && window_picture "$kept" && cmp -s "$kept" "$run/previous.ppm"' || true
 }
@@ -73,14 +77,20 @@ shown() {
     check_screen dialog "$origin_x" "$origin_y" "$@"
 }
 
+# cursor_at X Y: the pointer to (X, Y) of the window, until the window shows
+# the game's cursor there.
+cursor_at() {
+    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
+    # The condition runs where $1 and $2 are no longer these.
+    wait_for "check_screen cursor $origin_x $origin_y $1 $2" "the game's cursor at $1, $2"
+}
+
 # hover X Y: the pointer to (X, Y) of the window, then as long again as the
-# window took to show the game's cursor there (a frame drawn after the
-# move), so that a whole frame has seen the pointer there.
+# window took to show the game's cursor there, so that a whole frame has
+# seen the pointer there.
 hover() {
     local started=$SECONDS
-    window_picture "$run/before-hover.ppm"
-    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-    within 90 'window_picture "$run/hover.ppm" && ! cmp -s "$run/hover.ppm" "$run/before-hover.ppm"' || true
+    cursor_at "$@"
     sleep $((SECONDS - started + 1))
 }
 
@@ -126,13 +136,18 @@ wait_for_bridge() {
     wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
 }
 
-# load_slot Y NAME: in the load dialog, the slot whose row is at Y, kept as
-# the screen NAME, then Load; the bridge shows the loaded game.
+# load_slot Y NAME [over-game]: in the load dialog, the slot whose row is
+# at Y, kept as the screen NAME, then Load; the bridge shows the loaded
+# game. Over a running game (over-game) the bridge's buttons show above the
+# dialog, so the dialog's going is waited for first; from the main menu that
+# wait is left out, since the loaded game's clock runs meanwhile.
 load_slot() {
-    wait_for 'shown bmp/loadsave.bmp 154 60 bmp/dlgbutt.bmp 344 383 bmp/dlgbutt.bmp 194 383' "the load dialog"
+    local dialog='bmp/loadsave.bmp 154 60 bmp/dlgbutt.bmp 344 383 bmp/dlgbutt.bmp 194 383'
+    wait_for "shown $dialog" "the load dialog"
     click 300 "$1"
     keep "$2"
     click 392 399 # Load
+    [ "${3:-}" != over-game ] || wait_for "! shown $dialog" "the load dialog to close"
     wait_for_bridge
 }
 
@@ -312,10 +327,16 @@ win)
     keys Escape
     wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu"
     click 320 165 # Load Game
-    load_slot 223 load-in-game
+    load_slot 223 load-in-game over-game
     keys 2
-    click 230 154 # torpedo fire
-    wait_for 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' "the end-of-game dialog"
+    # Fire does nothing while the cube's beam is drawn, and a press can fall
+    # between two slow frames: a player presses again.
+    for try in $(seq 30); do
+        click 230 154 # torpedo fire
+        within 4 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' && break
+    done
+    shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332 || fail "no end-of-game dialog after $try presses of Fire"
+    echo "Fire pressed $try times"
     keep end-game
     click 320 348 # Ok
     wait_for 'shown bmp/hiscore.bmp 154 54 bmp/dlgbutt.bmp 374 386 bmp/dlgbutt.bmp 264 386' "the high-score table"

@@ -11,6 +11,10 @@ Reads the game's bridge off a root-window screenshot (bridgescreen.py).
                     quadrant's three counts are digits or the background;
                     the box may stand around any quadrant); exits 1 if not.
   log               the newest log message's green line stands at y 188.
+  words WORDS       the newest log message's green line (the first below
+                    y 188) reads as WORDS words: so many runs of text apart
+                    by 4 empty columns or more, which no two letters of a
+                    word leave between them and a blank does.
   computer          prints "lines=N model=M": the Computer panel's rows of
                     green text and the lit pixels of its model window.
   status VALUES     Status shows the values of craftsave's VALUES file
@@ -33,9 +37,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import savefile  # noqa: E402
 from bridgescreen import (BACKGROUNDS, CELL_W, COMPUTER_TEXT, MODEL_WINDOW, NUMBERS, PANEL_H,  # noqa: E402
                           PANEL_TOP, PANEL_W, SYSTEMS, Art, Screen, compare_panel, expected_cells, map_cell,
-                          masks, quantize, read_digit, read_panel, text_rows)
+                          is_text_green, masks, quantize, read_digit, read_panel, text_rows)
 
 LOG_LINE = (0, 188, 319, 212)
+# The Computer's lines start 14 rows into the panel, one text height apart;
+# drawplex writes with the system font, 16 rows high under Wine.
+COMPUTER_FIRST_LINE = 14
+SYSTEM_FONT_HEIGHT = 16
+WORD_GAP = 4
+CLIENT_WIDTH = 640
 ESC_MENU = (176, 27)
 ESC_BUTTONS = [(182, 87 + 54 * k, 276, 48) for k in range(6)]
 CURSOR_SIZE = 32
@@ -82,6 +92,19 @@ def panel(screen, art, kind):
     return 0
 
 
+def words(screen, top, bottom):
+    """The runs of green text across the client area between the rows,
+    apart by WORD_GAP empty columns or more: (first, last) columns."""
+    runs = []
+    for x in range(CLIENT_WIDTH):
+        if any(is_text_green(screen.raw(x, y)) for y in range(top, bottom + 1)):
+            if runs and x - runs[-1][1] <= WORD_GAP:
+                runs[-1] = (runs[-1][0], x)
+            else:
+                runs.append((x, x))
+    return runs
+
+
 def log(screen):
     rows = text_rows(screen, *LOG_LINE)
     if not rows or not 188 <= rows[0][0] <= 192:
@@ -91,13 +114,30 @@ def log(screen):
     return 0
 
 
+def log_words(screen, expected):
+    rows = text_rows(screen, *LOG_LINE)
+    if not rows:
+        print("FAIL no green log line below y 188")
+        return 1
+    found = words(screen, *rows[0])
+    print(f"log line: rows {rows[0][0]}-{rows[0][1]}, words at columns {found}")
+    if len(found) != expected:
+        print(f"FAIL the log line reads as {len(found)} words, not {expected}")
+        return 1
+    return 0
+
+
 def computer(screen):
     left, top, right, bottom = COMPUTER_TEXT
     rows = text_rows(screen, 320 + left, PANEL_TOP + top, 320 + right, PANEL_TOP + bottom)
+    # A line is a cell of the text's height, not a band of rows: garbled
+    # text may hold only glyphs such as '^' and '_', whose rows leave a gap
+    # inside one line.
+    lines = {(first - PANEL_TOP - COMPUTER_FIRST_LINE) // SYSTEM_FONT_HEIGHT for first, _ in rows}
     left, top, right, bottom = MODEL_WINDOW
     lit = sum(max(screen.raw(320 + x, PANEL_TOP + y)) > 24
               for y in range(top, bottom + 1) for x in range(left, right + 1))
-    print(f"lines={len(rows)} model={lit}")
+    print(f"lines={len(lines)} model={lit}")
     return 0
 
 
@@ -178,6 +218,8 @@ def main():
         return panel(screen, art, args[0])
     if mode == "log":
         return log(screen)
+    if mode == "words":
+        return log_words(screen, args[0])
     if mode == "computer":
         return computer(screen)
     if mode == "status":
