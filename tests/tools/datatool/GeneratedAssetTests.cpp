@@ -121,8 +121,8 @@ TEST_F(GeneratedAssets, BitmapFontHoldsWhiteGlyphsWithinTheAdvanceOfEachCell)
             }
         if (k == 0)
             EXPECT_EQ(0, lit) << "space is empty";
-        if (k == 'A' - 32)
-            EXPECT_GT(lit, 8) << "A has a glyph";
+        else if (32 + k != 127) // DEL: no text draws it
+            EXPECT_GT(lit, 0) << "character " << 32 + k << " has no glyph";
     }
 }
 
