@@ -125,6 +125,26 @@ check_screen() {
         "$@" >"$run/check.txt" 2>&1
 }
 
+# shown PICTURE X Y [BUTTONS X Y]...: the data tool's picture at (X, Y) of
+# the window, black transparent, under its buttons (check-screen.py's dialog
+# mode).
+shown() {
+    check_screen dialog "$origin_x" "$origin_y" "$@"
+}
+
+# fire_until_won: on a crafted won game's Torpedoes panel, Fire until the
+# end-of-game dialog shows. Fire does nothing while the cube's beam is drawn,
+# and a press can fall between two slow frames: a player presses again.
+fire_until_won() {
+    local try
+    for try in $(seq 30); do
+        click 230 154 # torpedo fire
+        within 4 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' && break
+    done
+    shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332 || fail "no end-of-game dialog after $try presses of Fire"
+    echo "Fire pressed $try times"
+}
+
 # True once the main menu is on the screen as its art; sets origin_x, origin_y.
 menu_shown() {
     check_screen menu || return 1

@@ -47,11 +47,6 @@ shift 3
 player_name="Zed"
 esc_buttons="$(for k in 0 1 2 3 4 5; do echo -n "bmp/mainbut.bmp 182 $((87 + 54 * k)) "; done)"
 
-# shown PICTURE X Y [BUTTONS X Y]...: check-screen.py's dialog mode.
-shown() {
-    check_screen dialog "$origin_x" "$origin_y" "$@"
-}
-
 # read_menus MODE [ARG...]: read-menus.py on a fresh screenshot; its report
 # is in $run/read.txt.
 read_menus() {
@@ -359,14 +354,7 @@ won)
     click 392 399 # Load
     bridge_shown
     keys 2
-    # Fire does nothing while the cube's beam is drawn, two thirds of the
-    # cube's cycle: a player presses again.
-    for try in $(seq 30); do
-        click 230 154 # torpedo fire
-        within 4 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' && break
-    done
-    shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332 || fail "no end-of-game dialog after $try presses of Fire"
-    echo "Fire pressed $try times"
+    fire_until_won
     away
     wait_for 'read_menus numbers 424 186 424 211 424 236 424 261 424 286 424 311 && ! grep -q "?" "$run/read.txt"' \
         "the end-of-game dialog's numbers"

@@ -70,13 +70,6 @@ keep() {
     within 10 'cp "$kept" "$run/previous.ppm" && window_picture "$kept" && cmp -s "$kept" "$run/previous.ppm"' || true
 }
 
-# shown PICTURE X Y [BUTTONS X Y]...: the data tool's picture at (X, Y) of
-# the window, black transparent, under its buttons (check-screen.py's dialog
-# mode).
-shown() {
-    check_screen dialog "$origin_x" "$origin_y" "$@"
-}
-
 # cursor_at X Y: the pointer to (X, Y) of the window, until the window shows
 # the game's cursor there.
 cursor_at() {
@@ -329,14 +322,7 @@ win)
     click 320 165 # Load Game
     load_slot 223 load-in-game over-game
     keys 2
-    # Fire does nothing while the cube's beam is drawn, and a press can fall
-    # between two slow frames: a player presses again.
-    for try in $(seq 30); do
-        click 230 154 # torpedo fire
-        within 4 'shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332' && break
-    done
-    shown bmp/enddlg.bmp 150 110 bmp/dlgbutt.bmp 272 332 || fail "no end-of-game dialog after $try presses of Fire"
-    echo "Fire pressed $try times"
+    fire_until_won
     keep end-game
     click 320 348 # Ok
     wait_for 'shown bmp/hiscore.bmp 154 54 bmp/dlgbutt.bmp 374 386 bmp/dlgbutt.bmp 264 386' "the high-score table"
