@@ -46,8 +46,11 @@ else
     command=("$WINEBED_WINE" "$windows_program" "$@")
 fi
 
+# The program's own limit leaves a minute before CTest's, so that a program
+# that hangs is ended by the run, which then says what Wine printed, instead
+# of by CTest, which ends the run too and keeps nothing.
 limit="${CORVANE_TEST_TIMEOUT:-600}"
-[ "$limit" -gt 20 ] && limit=$((limit - 10))
+[ "$limit" -gt 120 ] && limit=$((limit - 60))
 start_program() {
     cd "$run" || return 1
     winebed_run "$limit" "${command[@]}" >"$run/wine.log" 2>&1
