@@ -244,13 +244,11 @@ def sector_on_screen(yaw, sx, sy):
     """The client point where the centre of sector (sx, sy) of the shown
     quadrant lies in the tactical view at camera yaw (degrees), by the scene
     checker's own projection of the game's camera."""
-    import importlib.util
+    import runpy
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "view", "scene",
                         "check-scene.py")
-    spec = importlib.util.spec_from_file_location("check_scene", path)
-    scene = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(scene)
-    x, y, _ = scene.project(yaw, 10.0 * sx - 35.0, 0.0, 10.0 * sy - 35.0)
+    project = runpy.run_path(path)["project"]
+    x, y, _ = project(yaw, 10.0 * sx - 35.0, 0.0, 10.0 * sy - 35.0)
     return int(round(x)), int(round(y))
 
 
