@@ -89,8 +89,8 @@ endfunction()
 # runtime DLLs and runs under Wine through the cross-compiling emulator.
 function(corvane_test)
     cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
-    # Five minutes: the sanitized suites take a minute or more alone, and
-    # several times that on a machine busy with Wine runs.
+    # Five minutes: the sanitized suites take seconds on a quiet machine but
+    # took up to four minutes on one busy with Wine runs.
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
