@@ -232,14 +232,6 @@ def text_rows(screen, left, top, right, bottom):
     return bands
 
 
-def text_extent(screen, left, top, right, bottom):
-    """The leftmost and rightmost column of green text in the rectangle, or
-    None."""
-    columns = [x for x in range(left, right + 1)
-               if any(is_text_green(screen.raw(x, y)) for y in range(top, bottom + 1))]
-    return (columns[0], columns[-1]) if columns else None
-
-
 def sector_on_screen(yaw, sx, sy):
     """The client point where the centre of sector (sx, sy) of the shown
     quadrant lies in the tactical view at camera yaw (degrees), by the scene

@@ -48,11 +48,6 @@ def save_bytes(chunks):
     return b"".join(record_bytes(name, data) for name, data in chunks)
 
 
-def write_save(path, chunks):
-    with open(path, "wb") as file:
-        file.write(save_bytes(chunks))
-
-
 def chunk(chunks, name, default=None):
     """The data of the first record of that name."""
     return next((data for found, data in chunks if found == name), default)
