@@ -63,6 +63,13 @@ mkdir "$work/unpacked"
 unzip -q "$zip" -d "$work/unpacked" || fail "unzip failed"
 folder="$work/unpacked/corvane-win32"
 cmp "$folder/data.blb" "$build/game/data.blb" || fail "data.blb is not the build's"
+# Players read README.txt in any Windows editor: plain ASCII, every line
+# ended by CR LF, and it tells them how to play.
+readme="$folder/README.txt"
+not_crlf="$(LC_ALL=C grep -naxv $'[ -~]*\r' "$readme")"
+[ -z "$not_crlf" ] || fail "README.txt has lines that are not ASCII ended by CR LF: $not_crlf"
+[ "$(tail -c 1 "$readme" | od -An -tx1)" = " 0a" ] || fail "README.txt's last line has no CR LF"
+grep -qx $'How to play\r' "$readme" || fail "README.txt has no section How to play"
 system_dlls=" kernel32.dll user32.dll gdi32.dll msvcrt.dll winmm.dll ddraw.dll dinput.dll dsound.dll opengl32.dll glu32.dll "
 for binary in "$folder"/*.exe "$folder"/*.dll; do
     name="$(basename "$binary")"
