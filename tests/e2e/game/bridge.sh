@@ -34,24 +34,10 @@ source "$here/../lib/gamebed.sh"
 gamebed_begin "$1" "$2" "$3"
 shift 3
 
-# read_bridge MODE [ARG...]: corvane_e2e.read_bridge on a fresh screenshot;
-# its report is in $run/read.txt.
-read_bridge() {
-    screenshot
-    "$python" -m corvane_e2e.read_bridge "$1" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y" "${@:2}" >"$run/read.txt" 2>&1
-}
-
-# number KIND NAME: the panel's number NAME as it reads now ("?" if not).
-number() {
-    read_bridge numbers "$1" || fail "cannot read panel $1: $(cat "$run/read.txt")"
-    sed -n "s/^${2// /_}=//p" "$run/read.txt"
-}
-
 # wait_number KIND NAME CONDITION WHAT: polls until the number, as $n,
 # meets the condition.
 wait_number() {
-    wait_for "n=\$(number $1 '$2'); $3" "$4"
+    wait_for "n=\$(panel_number $1 '$2'); $3" "$4"
 }
 
 new_game() {
@@ -59,14 +45,7 @@ new_game() {
     wait_for_menu
     click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
     click new_game.ok
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
-}
-
-# save_value KEY: the value of KEY in the run's "game00.crv", in
-# craftsave's printed keys (corvane_e2e.saves).
-save_value() {
-    saves value "$run/game00.crv" "$1"
+    bridge_shown
 }
 
 # crafted_game KEY=VALUE...: slot 0 holds a crafted game of seed 1, whose
@@ -85,8 +64,7 @@ load_game() {
     click_until main_menu.load_game "shown $slot_dialog" "the load dialog"
     click slots.0
     click slots.confirm # Load
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
+    bridge_shown
 }
 
 panel_key() {
@@ -102,14 +80,6 @@ save_from_menu() {
     keys Return
     wait_for '[ -s "$run/game00.crv" ]' "the saved game"
     sleep 1
-}
-
-quit_from_game() {
-    keys Escape
-    sleep 2 # the menu's opening animation
-    click esc_menu.quit
-    click box.yes
-    finished
 }
 
 case "$case_name" in
@@ -159,22 +129,24 @@ controls)
     rest_pointer
     wait_number 3 heading '[ "$n" = 0 ]' "heading 000"
     echo "the Nav dial gave 090 and 000"
-    warp="$(number 3 warp)"
+    warp="$(panel_number 3 warp)"
     click nav.warp_up
     click nav.warp_up
     rest_pointer
     want=$((warp + 2 > 9 ? 9 : warp + 2))
     wait_number 3 warp "[ \"\$n\" = $want ]" "warp $want"
     panel_key 5
-    sector="$(number 5 'sector x') $(number 5 'sector y') $(number 5 'quadrant x') $(number 5 'quadrant y')"
+    sector="$(panel_number 5 'sector x') $(panel_number 5 'sector y') $(panel_number 5 'quadrant x')"
+    sector="$sector $(panel_number 5 'quadrant y')"
     panel_key 3
     click nav.impulse # heading 000
     panel_key 5
-    wait_for 'now="$(number 5 "sector x") $(number 5 "sector y") $(number 5 "quadrant x") $(number 5 "quadrant y")";
+    wait_for 'now="$(panel_number 5 "sector x") $(panel_number 5 "sector y") $(panel_number 5 "quadrant x")"
+              now="$now $(panel_number 5 "quadrant y")"
               [ "$now" != "$sector" ]' "the ship in another sector"
     echo "warp $warp -> $want; sector and quadrant $sector -> $now"
     panel_key 2
-    torpedoes="$(number 2 torpedoes)"
+    torpedoes="$(panel_number 2 torpedoes)"
     [ "$torpedoes" -gt 0 ] 2>/dev/null || fail "Torpedoes shows \"$torpedoes\""
     click torpedoes.fire
     rest_pointer
@@ -214,7 +186,7 @@ yaw)
     keys Escape
     sleep 2
     save_from_menu
-    yaw="$(save_value yaw)"
+    yaw="$(save_value game00.crv yaw)"
     [ "$yaw" -gt "$yaw_before" ] 2>/dev/null || fail "the saved yaw went from $yaw_before to \"$yaw\""
     echo "holding Right turned the saved yaw from $yaw_before to $yaw"
     click esc_menu.quit

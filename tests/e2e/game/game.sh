@@ -32,8 +32,7 @@ new_game)
     # shellcheck disable=SC2046
     keys $(erase 11) $(typed Zed)
     click new_game.ok
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
+    bridge_shown
     cat "$run/check.txt"
     keys Escape
     sleep 2 # the menu's opening animation

@@ -119,11 +119,6 @@ position() {
     echo "$(status_of quadrant_x),$(status_of quadrant_y) $(status_of sector_x),$(status_of sector_y)"
 }
 
-wait_for_bridge() {
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
-}
-
 # load_slot SLOT NAME [over-game]: in the load dialog, the slot, kept as
 # the screen NAME, then Load; the bridge shows the loaded
 # game. Over a running game (over-game) the bridge's buttons show above the
@@ -135,7 +130,7 @@ load_slot() {
     keep "$2"
     click slots.confirm # Load
     [ "${3:-}" != over-game ] || wait_for "! shown $slot_dialog" "the load dialog to close"
-    wait_for_bridge
+    bridge_shown
 }
 
 # The new-game dialog: the name typed over "Player Name", difficulty 101,
@@ -145,24 +140,7 @@ name_the_player() {
     keys $(erase 11) $(typed "$player_name")
     click new_game.difficulty_101
     click new_game.ok
-    wait_for_bridge
-}
-
-# True when Status's condition light is red: a cube in the ship's quadrant.
-cube_here() {
-    wait_for_status
-    # The screenshot Status was read from.
-    "$python" -m corvane_e2e.read_bridge condition_red "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y"
-}
-
-# Escape, then Quit and Yes in the in-game menu.
-quit_from_game() {
-    keys Escape
-    wait_for "shown $esc_menu_places" "the in-game menu"
-    click_until esc_menu.quit "shown $quit_question" "the quit question"
-    click box.yes
-    finished
+    bridge_shown
 }
 
 case "$case_name" in
@@ -176,7 +154,10 @@ play)
     # A cube in the starting quadrant would fire at the ship from the first
     # hour on; a player starts again elsewhere.
     for try in 1 2 3 4 5 6; do
-        cube_here || break
+        # Status's condition light (on the screenshot Status was read from),
+        # red while a cube shares the ship's quadrant.
+        wait_for_status
+        condition_red || break
         echo "a cube in the starting quadrant: a new game" >&2
         keys 3 6 # the panels the bridge shows at first
         keys Escape

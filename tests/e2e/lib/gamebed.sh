@@ -125,11 +125,7 @@ run_folder() {
 # The interpreter itself: a version manager's shim in front of it can take
 # seconds a start on a loaded machine, and the checks run often.
 find_python() {
-    local found
-    for found in "$(command -v python3)" /usr/bin/python3; do
-        [ -x "$found" ] && [ "$(head -c 2 "$found")" != "#!" ] && { python="$found"; return 0; }
-    done
-    python=python3
+    python="$(python3 -m corvane_e2e)" || fail "no python3"
 }
 
 # The pointer stays off the picture until the window's place is known. Most
@@ -377,6 +373,28 @@ check_screen() {
         "$@" >"$run/check.txt" 2>&1
 }
 
+# read_bridge MODE [ARG...], read_menus MODE [ARG...]: the package's
+# readers of the bridge and of the menus on a fresh screenshot; the report
+# is in $run/read.txt.
+read_bridge() {
+    screenshot
+    "$python" -m corvane_e2e.read_bridge "$1" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
+        "$origin_x" "$origin_y" "${@:2}" >"$run/read.txt" 2>&1
+}
+
+read_menus() {
+    screenshot
+    "$python" -m corvane_e2e.read_menus "$1" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
+        "$origin_x" "$origin_y" "${@:2}" >"$run/read.txt" 2>&1
+}
+
+# panel_number KIND NAME: the number NAME of the panel of KIND as it reads
+# now ("?" if it does not).
+panel_number() {
+    read_bridge numbers "$1" || fail "cannot read panel $1: $(cat "$run/read.txt")"
+    tr -d '\r' <"$run/read.txt" | sed -n "s/^${2// /_}=//p"
+}
+
 # shown PLACE [BUTTON_PLACE]...: the named place's picture in the window,
 # black transparent, under its buttons (check-screen's dialog mode).
 # shown PICTURE X Y [BUTTONS X Y]... gives the pictures and places outright.
@@ -423,9 +441,33 @@ rest_pointer() {
     sleep 1
 }
 
+# bridge_shown: the pointer at rest, until the bridge's row of panel
+# buttons shows as its art.
+bridge_shown() {
+    rest_pointer
+    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
+}
+
 quit_from_main_menu() {
     click main_menu.quit
     click box.yes
+}
+
+# quit_from_game: from the bridge, Escape, the in-game menu's Quit (until
+# the question shows), Yes, and the program's end.
+quit_from_game() {
+    keys Escape
+    wait_for "shown $esc_menu_places" "the in-game menu"
+    click_until esc_menu.quit "shown $quit_question" "the quit question"
+    click box.yes
+    finished
+}
+
+# condition_red: true when the last screenshot shows Status's condition
+# light red (a cube shares the ship's quadrant).
+condition_red() {
+    "$python" -m corvane_e2e.read_bridge condition_red "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
+        "$origin_x" "$origin_y"
 }
 
 finished() {
@@ -467,6 +509,12 @@ craft_save() {
 # crafted_value FILE KEY: a value that craft_save wrote for FILE.
 crafted_value() {
     sed -n "s/^$2=//p" "$run/$1.values"
+}
+
+# save_value FILE KEY: the value of KEY (in craftsave's printed keys) in the
+# run's saved game FILE.
+save_value() {
+    saves value "$run/$1" "$2"
 }
 
 # saves COMMAND ARG...: the saved-game tool (corvane_e2e.saves) on the
