@@ -46,14 +46,6 @@ shift 3
 
 player_name="Zed"
 
-# read_menus MODE [ARG...]: corvane_e2e.read_menus on a fresh screenshot;
-# its report is in $run/read.txt.
-read_menus() {
-    screenshot
-    "$python" -m corvane_e2e.read_menus "$1" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y" "${@:2}" >"$run/read.txt" 2>&1
-}
-
 # The pointer off every button and dialog, so that the game's cursor
 # covers none of what is compared.
 away() {
@@ -126,11 +118,6 @@ new_game_dialog() {
     bridge_shown
 }
 
-bridge_shown() {
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
-}
-
 esc_menu() {
     keys Escape
     esc_menu_shown "the in-game menu"
@@ -153,30 +140,18 @@ save_to() {
     keys $(erase 10) $(typed "$2") Return
 }
 
-# save_value FILE KEY: the value of KEY in the run's saved game FILE.
-save_value() {
-    saves value "$run/$1" "$2"
-}
-
-# bridge_number KIND NAME: the panel's number, read by corvane_e2e.read_bridge.
-bridge_number() {
-    screenshot
-    "$python" -m corvane_e2e.read_bridge numbers "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y" "$1" | tr -d '\r' | sed -n "s/^${2// /_}=//p"
-}
-
 # torpedoes_read N: Torpedoes shows N.
 torpedoes_read() {
     local want="$1"
     keys 2
     rest_pointer
-    wait_for '[ "$(bridge_number 2 torpedoes)" = "$want" ]' "$want torpedoes"
+    wait_for '[ "$(panel_number 2 torpedoes)" = "$want" ]' "$want torpedoes"
 }
 
 place() {
     keys 5
     rest_pointer
-    wait_for 'p="$(bridge_number 5 "quadrant x"),$(bridge_number 5 "quadrant y") $(bridge_number 5 "sector x"),$(bridge_number 5 "sector y")"
+    wait_for 'p="$(panel_number 5 "quadrant x"),$(panel_number 5 "quadrant y") $(panel_number 5 "sector x"),$(panel_number 5 "sector y")"
               [[ "$p" =~ ^[1-8],[1-8]\ [1-8],[1-8]$ ]]' "Status's place"
     echo "$p"
 }
@@ -193,21 +168,16 @@ saved_as() {
     echo "$file holds $*"
 }
 
-# True when Status's condition light is red: a cube shares the quadrant.
-cube_here() {
-    place >/dev/null
-    screenshot
-    "$python" -m corvane_e2e.read_bridge condition_red "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y"
-}
-
 # A cube sharing the starting quadrant wears the ship down while the case
 # runs: as a player would, the case starts another game (at most five
 # times), with the panels of a new game shown.
 quiet_quadrant() {
     local try
     for try in 1 2 3 4 5; do
-        cube_here || break
+        # Status's condition light, red while a cube shares the quadrant.
+        place >/dev/null
+        screenshot
+        condition_red || break
         echo "a cube in the starting quadrant: another new game"
         keys 3 6
         esc_menu
@@ -216,13 +186,6 @@ quiet_quadrant() {
         new_game_dialog "$player_name" 102
     done
     keys 3 6
-}
-
-quit_from_game() {
-    esc_menu
-    quit_question esc_menu.quit
-    click box.yes
-    finished
 }
 
 case "$case_name" in
@@ -289,7 +252,10 @@ save_load)
     torpedoes_read "$saved_torpedoes"
     [ "$(place)" = "$saved_place" ] || fail "the loaded game stands at $(place), saved at $saved_place"
     echo "the load brought $saved_torpedoes torpedoes and the place $saved_place back"
-    quit_from_game
+    esc_menu
+    quit_question esc_menu.quit
+    click box.yes
+    finished
     ;;
 cancel)
     start "$@"

@@ -412,8 +412,8 @@ quit_question='box box.yes box.no'
 message_box='box box.ok'
 new_game_dialog='new_game new_game.ok new_game.cancel'
 slot_dialog='slots slots.confirm slots.cancel'
-esc_menu_places='esc_menu esc_menu.new_game esc_menu.load_game esc_menu.save_game esc_menu.high_scores
-    esc_menu.return esc_menu.quit'
+# (Each on one line: `wait_for "shown $..."` evaluates it as one command.)
+esc_menu_places="$(echo esc_menu esc_menu.{new_game,load_game,save_game,high_scores,return,quit})"
 high_scores_dialog='high_scores high_scores.ok high_scores.credits'
 end_game_dialog='end_game end_game.ok'
 
