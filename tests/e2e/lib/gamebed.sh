@@ -11,7 +11,7 @@
 #   shared_bed_begin CASE WORK_ROOT WINE_RUN TESTS_BIN: the display that
 #     with-display gave the test, programs started by wine-run (the tests
 #     that keep a RESOURCE_LOCK).
-# The game's screens are found on root-window screenshots (check-screen.py
+# The game's screens are found on root-window screenshots (check_screen
 # compares the data tool's art at 5-6-5, which gives the window's place);
 # clicks and keys go in with xdotool at the window's coordinates, at places
 # named in places.txt beside this file. Input whose effect can be seen goes
