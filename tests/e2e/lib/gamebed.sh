@@ -257,8 +257,9 @@ focus_window() {
 }
 
 # deliver WHAT EFFECT COMMAND...: focus the program's window, send the input
-# (COMMAND), and wait up to input_try_wait seconds (30 unless set) for
-# EFFECT, a shell condition. Under a loaded machine Wine may give the window
+# (COMMAND), and wait up to input_try_wait seconds (60 unless set: at a load
+# average near 100 a dialog took up to 43 s to be seen) for EFFECT, a shell
+# condition. Under a loaded machine Wine may give the window
 # the keyboard focus only after a key was pressed (the key then arrives as
 # held, without its press), or a press may fall between two slow frames:
 # only while no effect was seen is the input sent again, until wait_limit
@@ -271,7 +272,7 @@ deliver() {
         try=$((try + 1))
         focus_window
         "$@"
-        if within "${input_try_wait:-30}" "$effect" "$what"; then
+        if within "${input_try_wait:-60}" "$effect" "$what"; then
             if [ "$try" -eq 1 ]; then
                 echo "input: $what seen after 1 try in $((SECONDS - started)) s"
             else
