@@ -92,8 +92,7 @@ cockpit)
     done
     read_bridge log || fail "$(cat "$run/read.txt")"
     cat "$run/read.txt"
-    keys Escape
-    wait_for "read_bridge menu" "the in-game menu"
+    keys_until "read_bridge menu" "the in-game menu" Escape
     cat "$run/read.txt"
     check_screen bridge "$origin_x" "$origin_y" || fail "the cockpit's buttons went from behind the menu"
     click esc_menu.return
@@ -183,8 +182,7 @@ yaw)
     xdotool keydown Right
     sleep 4
     xdotool keyup Right
-    keys Escape
-    sleep 2
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
     save_from_menu
     yaw="$(save_value game00.crv yaw)"
     [ "$yaw" -gt "$yaw_before" ] 2>/dev/null || fail "the saved yaw went from $yaw_before to \"$yaw\""

@@ -34,11 +34,7 @@ new_game)
     click new_game.ok
     bridge_shown
     cat "$run/check.txt"
-    keys Escape
-    sleep 2 # the menu's opening animation
-    click esc_menu.quit
-    click box.yes
-    finished
+    quit_from_game
     ;;
 second_instance)
     start "$@"

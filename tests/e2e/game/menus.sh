@@ -119,8 +119,7 @@ new_game_dialog() {
 }
 
 esc_menu() {
-    keys Escape
-    esc_menu_shown "the in-game menu"
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
 }
 
 esc_menu_shown() {

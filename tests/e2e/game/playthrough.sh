@@ -160,8 +160,7 @@ play)
         condition_red || break
         echo "a cube in the starting quadrant: a new game" >&2
         keys 3 6 # the panels the bridge shows at first
-        keys Escape
-        wait_for "shown $esc_menu_places" "the in-game menu"
+        keys_until "shown $esc_menu_places" "the in-game menu" Escape
         click_until esc_menu.new_game "shown $quit_question" "the question to save"
         click_until box.no "shown $new_game_dialog" "the new-game dialog"
         name_the_player
@@ -228,8 +227,7 @@ play)
     # menu is open; a game hour may pass before Escape arrives).
     wait_for_status
     cp "$run/status.txt" "$screens/saved-status.txt"
-    keys Escape
-    wait_for "shown $esc_menu_places" "the in-game menu"
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
     keep esc-menu
     click_until esc_menu.save_game "shown $slot_dialog" "the save dialog"
     keep save
@@ -288,8 +286,7 @@ win)
         keep "panels-${pair// /}"
     done
     keys 3 6 # the panels the bridge shows at first
-    keys Escape
-    wait_for "shown $esc_menu_places" "the in-game menu"
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
     click esc_menu.load_game
     load_slot 3 load-in-game over-game
     keys 2

@@ -457,8 +457,7 @@ quit_from_main_menu() {
 # quit_from_game: from the bridge, Escape, the in-game menu's Quit (until
 # the question shows), Yes, and the program's end.
 quit_from_game() {
-    keys Escape
-    wait_for "shown $esc_menu_places" "the in-game menu"
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
     click_until esc_menu.quit "shown $quit_question" "the quit question"
     click box.yes
     finished
