@@ -44,16 +44,6 @@ place_of() {
     place_x=$((place_left + place_width / 2)) place_y=$((place_top + place_height / 2))
 }
 
-# corners NAME...: "LEFT TOP" of each named place, on one line.
-corners() {
-    local name out=()
-    for name in "$@"; do
-        place_of "$name"
-        out+=("$place_left" "$place_top")
-    done
-    echo "${out[*]}"
-}
-
 # pictures NAME...: "PICTURE LEFT TOP" of each named place, on one line.
 pictures() {
     local name out=()
