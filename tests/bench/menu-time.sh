@@ -13,15 +13,15 @@
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=tests/e2e/game/gamebed.sh
-source "$here/../e2e/game/gamebed.sh"
+# shellcheck source=tests/e2e/lib/gamebed.sh
+source "$here/../e2e/lib/gamebed.sh"
 gamebed_begin menu_time "$1" "$2"
 shift 2
 
 # shows_menu N: true when screenshot N shows the main menu; the check's
 # report (the window's origin with it) goes to shot-N.txt.
 shows_menu() {
-    python3 "$gamebed_here/check-screen.py" menu "$run/shot-$1.rgb" "$screen_width" "$screen_height" "$art" \
+    "$python" -m corvane_e2e.check_screen menu "$run/shot-$1.rgb" "$screen_width" "$screen_height" "$art" \
         >"$run/shot-$1.txt" 2>&1
 }
 

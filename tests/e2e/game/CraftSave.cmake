@@ -1,6 +1,6 @@
 # Saved games for the game's runs under Wine: craftsave writes them with the
-# game's own writer (tests-bin/craftsave.exe in the Windows tree), savefile.py
-# reads and alters them. Built and tested on both sides: natively the crafted
+# game's own writer (tests-bin/craftsave.exe in the Windows tree),
+# tests/e2e/lib/corvane_e2e/savefile.py reads and alters them. Built and tested on both sides: natively the crafted
 # games are also played to their end by the rules.
 set(craft_dir "${CMAKE_CURRENT_LIST_DIR}")
 
@@ -22,7 +22,8 @@ corvane_test(NAME crafted_game_tests
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
     add_test(NAME savefile_tests
-        COMMAND "${Python3_EXECUTABLE}" "${craft_dir}/test_savefile.py"
+        COMMAND "${Python3_EXECUTABLE}" "${craft_dir}/../lib/test_savefile.py"
             ${CMAKE_CROSSCOMPILING_EMULATOR} "$<TARGET_FILE:craftsave>")
-    set_tests_properties(savefile_tests PROPERTIES TIMEOUT 180 ENVIRONMENT "CORVANE_TEST_TIMEOUT=180")
+    set_tests_properties(savefile_tests PROPERTIES TIMEOUT 180
+        ENVIRONMENT "CORVANE_TEST_TIMEOUT=180;PYTHONPATH=${craft_dir}/../lib")
 endif()

@@ -2,9 +2,9 @@
 # bridge.sh CASE BUILD DRIVER [ARG...]
 #
 # The bridge of the running game under Wine (gamebed.sh), driven with
-# xdotool and read off root-window screenshots (read-bridge.py over
-# bridgescreen.py): panels against the data tool's art, numbers read back
-# by template match against "bmp\digits.bmp".
+# xdotool and read off root-window screenshots (corvane_e2e.read_bridge):
+# panels against the data tool's art, numbers read back by template match
+# against "bmp\digits.bmp".
 #
 # cockpit: after New Game, Ok: Nav and Map shown as their art, the Nav and
 #   Map buttons selected, the newest log line at y 188; Escape shows the
@@ -29,45 +29,23 @@
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=gamebed.sh
-source "$here/gamebed.sh"
+# shellcheck source=../lib/gamebed.sh
+source "$here/../lib/gamebed.sh"
 gamebed_begin "$1" "$2" "$3"
 shift 3
-
-# read_bridge MODE [ARG...]: read-bridge.py on a fresh screenshot; its
-# report is in $run/read.txt.
-read_bridge() {
-    screenshot
-    "$python" "$here/read-bridge.py" "$1" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y" "${@:2}" >"$run/read.txt" 2>&1
-}
-
-# number KIND NAME: the panel's number NAME as it reads now ("?" if not).
-number() {
-    read_bridge numbers "$1" || fail "cannot read panel $1: $(cat "$run/read.txt")"
-    sed -n "s/^${2// /_}=//p" "$run/read.txt"
-}
 
 # wait_number KIND NAME CONDITION WHAT: polls until the number, as $n,
 # meets the condition.
 wait_number() {
-    wait_for "n=\$(number $1 '$2'); $3" "$4"
+    wait_for "n=\$(panel_number $1 '$2'); $3" "$4"
 }
 
 new_game() {
     start "$@"
     wait_for_menu
-    click 300 114 # New Game
-    click 370 334 # Ok
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
-}
-
-# save_value KEY: the value of KEY in the run's "game00.crv", in
-# craftsave's printed keys (savefile.py).
-save_value() {
-    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
-print(savefile.values(savefile.read_save(sys.argv[2]))[sys.argv[3]])' "$here" "$run/game00.crv" "$1"
+    click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
+    click new_game.ok
+    bridge_shown
 }
 
 # crafted_game KEY=VALUE...: slot 0 holds a crafted game of seed 1, whose
@@ -75,11 +53,7 @@ print(savefile.values(savefile.read_save(sys.argv[2]))[sys.argv[3]])' "$here" "$
 crafted_game() {
     craft_save game00.crv seed=1 "$@"
     local cubes
-    cubes="$("$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
-chunks = savefile.read_save(sys.argv[2])
-q = savefile.ship(chunks)["quadrant"]
-print(sum(o[2] == savefile.CUBE for o in savefile.galaxy(chunks)[8 * q[0] + q[1]]["objects"]))' \
-        "$here" "$run/game00.crv")"
+    cubes="$(saves cubes_here "$run/game00.crv")"
     [ "$cubes" = 0 ] || fail "the crafted game has $cubes cubes in the ship's quadrant"
 }
 
@@ -87,11 +61,10 @@ print(sum(o[2] == savefile.CUBE for o in savefile.galaxy(chunks)[8 * q[0] + q[1]
 load_game() {
     start "$@"
     wait_for_menu
-    click 300 176 # Load Game
-    click 300 115 # slot 0
-    click 392 399 # Load
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
+    click_until main_menu.load_game "shown $slot_dialog" "the load dialog"
+    click slots.0
+    click slots.confirm # Load
+    bridge_shown
 }
 
 panel_key() {
@@ -102,19 +75,11 @@ panel_key() {
 # Save Game from the in-game menu into slot 0, as "game00.crv".
 save_from_menu() {
     rm -f "$run/game00.crv"
-    click 300 219 # Save Game
-    click 300 115 # slot 0
+    click esc_menu.save_game
+    click slots.0
     keys Return
     wait_for '[ -s "$run/game00.crv" ]' "the saved game"
     sleep 1
-}
-
-quit_from_game() {
-    keys Escape
-    sleep 2 # the menu's opening animation
-    click 300 381 # Quit
-    click 420 300 # Yes
-    finished
 }
 
 case "$case_name" in
@@ -127,11 +92,10 @@ cockpit)
     done
     read_bridge log || fail "$(cat "$run/read.txt")"
     cat "$run/read.txt"
-    keys Escape
-    wait_for "read_bridge menu" "the in-game menu"
+    keys_until "read_bridge menu" "the in-game menu" Escape
     cat "$run/read.txt"
     check_screen bridge "$origin_x" "$origin_y" || fail "the cockpit's buttons went from behind the menu"
-    click 320 327 # Return To Game
+    click esc_menu.return
     rest_pointer
     wait_for "read_bridge panel 3" "Nav as its art again"
     read_bridge menu && fail "the menu stayed"
@@ -157,31 +121,33 @@ status)
 controls)
     crafted_game quadrant=2,5 sector=3,7 systems=100
     load_game "$@"
-    click 122 106 # the Nav dial, right of its centre
+    click nav.dial_east
     rest_pointer
     wait_number 3 heading '[ "$n" = 90 ]' "heading 090"
-    click 82 66 # straight above the centre
+    click nav.dial_north
     rest_pointer
     wait_number 3 heading '[ "$n" = 0 ]' "heading 000"
     echo "the Nav dial gave 090 and 000"
-    warp="$(number 3 warp)"
-    click 304 101 # warp up
-    click 304 101
+    warp="$(panel_number 3 warp)"
+    click nav.warp_up
+    click nav.warp_up
     rest_pointer
     want=$((warp + 2 > 9 ? 9 : warp + 2))
     wait_number 3 warp "[ \"\$n\" = $want ]" "warp $want"
     panel_key 5
-    sector="$(number 5 'sector x') $(number 5 'sector y') $(number 5 'quadrant x') $(number 5 'quadrant y')"
+    sector="$(panel_number 5 'sector x') $(panel_number 5 'sector y') $(panel_number 5 'quadrant x')"
+    sector="$sector $(panel_number 5 'quadrant y')"
     panel_key 3
-    click 194 131 # impulse engage, heading 000
+    click nav.impulse # heading 000
     panel_key 5
-    wait_for 'now="$(number 5 "sector x") $(number 5 "sector y") $(number 5 "quadrant x") $(number 5 "quadrant y")";
+    wait_for 'now="$(panel_number 5 "sector x") $(panel_number 5 "sector y") $(panel_number 5 "quadrant x")"
+              now="$now $(panel_number 5 "quadrant y")"
               [ "$now" != "$sector" ]' "the ship in another sector"
     echo "warp $warp -> $want; sector and quadrant $sector -> $now"
     panel_key 2
-    torpedoes="$(number 2 torpedoes)"
+    torpedoes="$(panel_number 2 torpedoes)"
     [ "$torpedoes" -gt 0 ] 2>/dev/null || fail "Torpedoes shows \"$torpedoes\""
-    click 230 154 # torpedo fire
+    click torpedoes.fire
     rest_pointer
     wait_number 2 torpedoes "[ \"\$n\" = $((torpedoes - 1)) ]" "$((torpedoes - 1)) torpedoes"
     echo "torpedoes $torpedoes -> $((torpedoes - 1))"
@@ -194,7 +160,7 @@ inspect)
     panel_key 7
     read_bridge computer
     [ "$(cat "$run/read.txt")" = "lines=1 model=0" ] || fail "Computer before a pick: $(cat "$run/read.txt")"
-    read -r px py < <("$python" "$here/bridgescreen.py" sector 0 "$sx" "$sy")
+    read -r px py < <("$python" -m corvane_e2e.bridge sector 0 "$sx" "$sy")
     echo "the ship's sector ($sx, $sy) shows at ($px, $py)"
     xdotool mousemove $((origin_x + px)) $((origin_y + py))
     sleep 1
@@ -202,9 +168,9 @@ inspect)
     rest_pointer
     wait_for 'read_bridge computer; grep -q "^lines=2 model=[1-9]" "$run/read.txt"' "\"Starship\" and its model"
     cat "$run/read.txt"
-    read_bridge region 493 37 135 135
+    read_bridge region computer.model
     first="$(cat "$run/read.txt")"
-    wait_for 'read_bridge region 493 37 135 135; [ "$(cat "$run/read.txt")" != "$first" ]' "the model turning"
+    wait_for 'read_bridge region computer.model; [ "$(cat "$run/read.txt")" != "$first" ]' "the model turning"
     echo "the model turns"
     quit_from_game
     ;;
@@ -212,19 +178,17 @@ yaw)
     crafted_game quadrant=2,5 sector=3,6 yaw=10
     yaw_before="$(crafted_value game00.crv yaw)"
     load_game "$@"
-    window="$(xdotool search --classname 'corvane' 2>/dev/null | head -n 1)"
-    xdotool windowfocus "$window" 2>/dev/null
+    focus_window
     xdotool keydown Right
     sleep 4
     xdotool keyup Right
-    keys Escape
-    sleep 2
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
     save_from_menu
-    yaw="$(save_value yaw)"
+    yaw="$(save_value game00.crv yaw)"
     [ "$yaw" -gt "$yaw_before" ] 2>/dev/null || fail "the saved yaw went from $yaw_before to \"$yaw\""
     echo "holding Right turned the saved yaw from $yaw_before to $yaw"
-    click 300 381 # Quit
-    click 420 300 # Yes
+    click esc_menu.quit
+    click box.yes
     finished
     ;;
 noise)
@@ -245,7 +209,7 @@ noise)
         read_bridge computer
         grep -q "^lines=1 " "$run/read.txt" || fail "Computer: not one line: $(cat "$run/read.txt")"
         grep -q "model=1[2-9][0-9][0-9][0-9]$" "$run/read.txt" || continue
-        read_bridge region 493 37 135 135
+        read_bridge region computer.model
         noisy="$noisy $(cat "$run/read.txt")"
     done
     flickers "Computer's model window"

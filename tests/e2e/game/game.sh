@@ -13,8 +13,8 @@
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=gamebed.sh
-source "$here/gamebed.sh"
+# shellcheck source=../lib/gamebed.sh
+source "$here/../lib/gamebed.sh"
 gamebed_begin "$1" "$2" "$3"
 shift 3
 
@@ -28,17 +28,13 @@ quit)
 new_game)
     start "$@"
     wait_for_menu
-    click 300 114 # New Game
-    keys $(printf 'BackSpace %.0s' $(seq 11)) Z e d
-    click 370 334 # Ok
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
+    click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
+    # shellcheck disable=SC2046
+    keys $(erase 11) $(typed Zed)
+    click new_game.ok
+    bridge_shown
     cat "$run/check.txt"
-    keys Escape
-    sleep 2 # the menu's opening animation
-    click 300 381 # Quit
-    click 420 300 # Yes
-    finished
+    quit_from_game
     ;;
 second_instance)
     start "$@"
@@ -47,7 +43,7 @@ second_instance)
         >"$run/second.log" 2>&1
      echo $? >"$run/second-code") </dev/null >/dev/null 2>&1 &
     second=$!
-    text="$(winebed_run "$limit" "$WINEBED_WINE" "$build/tests-bin/msgbox.exe" Error -from "$from" -wait 120)" ||
+    text="$(read_box Error 120)" ||
         fail "the second start showed no \"Error\" box"
     [ "$text" = "App is currently running." ] || fail "the second start said \"$text\""
     wait "$second"

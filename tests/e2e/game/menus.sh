@@ -3,9 +3,9 @@
 #
 # The menus and dialogs of the running game under Wine (gamebed.sh), driven
 # with xdotool and read off root-window screenshots: pictures against the
-# data tool's art (check-screen.py), buttons frame by frame and numbers by
-# template match against "bmp\digits.bmp" (read-menus.py), saved games and
-# "hiscore.dat" parsed by savefile.py.
+# data tool's art (corvane_e2e.check_screen), buttons frame by frame and
+# numbers by template match against "bmp\digits.bmp" (corvane_e2e.read_menus),
+# saved games and "hiscore.dat" parsed by corvane_e2e.saves.
 #
 # main_menu: the main menu stands alone, its four buttons as their art;
 #   dragging from Quit to New Game does nothing; High Scores shows ten
@@ -39,30 +39,21 @@
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=gamebed.sh
-source "$here/gamebed.sh"
+# shellcheck source=../lib/gamebed.sh
+source "$here/../lib/gamebed.sh"
 gamebed_begin "$1" "$2" "$3"
 shift 3
 
 player_name="Zed"
-esc_buttons="$(for k in 0 1 2 3 4 5; do echo -n "bmp/mainbut.bmp 182 $((87 + 54 * k)) "; done)"
-
-# read_menus MODE [ARG...]: read-menus.py on a fresh screenshot; its report
-# is in $run/read.txt.
-read_menus() {
-    screenshot
-    "$python" "$here/read-menus.py" "$1" "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y" "${@:2}" >"$run/read.txt" 2>&1
-}
 
 # The pointer off every button and dialog, so that the game's cursor
 # covers none of what is compared.
 away() {
-    xdotool mousemove $((origin_x + 630)) $((origin_y + 470))
+    point_at window.corner
     sleep 1
 }
 
-# buttons STRIP FRAME X Y...: the buttons as those frames, once the game has
+# buttons PLACE FRAME...: the buttons as those frames, once the game has
 # drawn them so.
 buttons() {
     local places="$*"
@@ -71,7 +62,7 @@ buttons() {
     cat "$run/read.txt"
 }
 
-# numbers EXPECTED X Y...: the digits at those places read EXPECTED.
+# numbers EXPECTED PLACE...: the digits at those places read EXPECTED.
 numbers() {
     local expected="$1"
     shift
@@ -87,86 +78,65 @@ numbers() {
 # counted above the buttons, whose labels are green too.
 box_with_ok() {
     local lines
-    wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284' "$1"
-    buttons dlgbutt.bmp 0 380 284
-    read_menus button dlgbutt.bmp 0 280 284 && fail "$1 has a second button"
-    read_menus lines 180 140 448 283
+    wait_for "shown $message_box" "$1"
+    buttons box.ok 0
+    read_menus button box.no 0 && fail "$1 has a second button"
+    read_menus lines box.text
     lines="$(cat "$run/read.txt")"
     [ "$lines" -ge 1 ] && [ "$lines" = "${2:-$lines}" ] || fail "$1 shows $lines lines of text"
     echo "$1: Ok alone, $lines lines of text"
-    click 428 300 # Ok
+    click box.ok
 }
 
 main_buttons() {
-    buttons mainbut.bmp 0 185 90 mainbut.bmp 0 185 152 mainbut.bmp 0 185 214 mainbut.bmp 0 185 276
+    buttons main_menu.new_game 0 main_menu.load_game 0 main_menu.high_scores 0 main_menu.quit 0
 }
 
+# quit_question QUIT_PLACE: Quit (of the main or the in-game menu) asks.
 quit_question() {
-    click 300 "$1" # Quit
-    wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284 bmp/dlgbutt.bmp 280 284' "the quit question"
-    buttons dlgbutt.bmp 0 380 284 dlgbutt.bmp 0 280 284
+    click_until "$1" "shown $quit_question" "the quit question"
+    buttons box.yes 0 box.no 0
 }
 
 high_scores_shown() {
-    wait_for 'shown bmp/hiscore.bmp 154 54 bmp/dlgbutt.bmp 374 386 bmp/dlgbutt.bmp 264 386' "$1"
+    wait_for "shown $high_scores_dialog" "$1"
 }
 
 # The ten rows' scores read EXPECTED.
 high_scores_read() {
-    local places=() row
-    for row in 0 1 2 3 4 5 6 7 8 9; do places+=(428 $((145 + 24 * row))); done
-    numbers "$1" "${places[@]}"
+    numbers "$1" high_scores.score_{0..9}
 }
 
-# new_game_dialog NAME DIFFICULTY_Y: the typed name and a difficulty box, Ok.
+# new_game_dialog NAME DIFFICULTY: the typed name and a difficulty lamp
+# (100-102), Ok.
 new_game_dialog() {
-    wait_for 'shown bmp/newgame.bmp 160 120 bmp/dlgbutt.bmp 325 318 bmp/dlgbutt.bmp 225 318' "the new-game dialog"
+    wait_for "shown $new_game_dialog" "the new-game dialog"
     # shellcheck disable=SC2046
-    keys $(printf 'BackSpace %.0s' $(seq 11)) $(sed 's/./& /g' <<<"$1")
-    click 256 "$2"
-    click 373 334 # Ok
+    keys $(erase 11) $(typed "$1")
+    click "new_game.difficulty_$2"
+    click new_game.ok
     bridge_shown
 }
 
-bridge_shown() {
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
-}
-
 esc_menu() {
-    keys Escape
-    esc_menu_shown "the in-game menu"
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
 }
 
 esc_menu_shown() {
-    wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "$1"
+    wait_for "shown $esc_menu_places" "$1"
 }
 
 slot_dialog_shown() {
-    wait_for 'shown bmp/loadsave.bmp 154 60 bmp/dlgbutt.bmp 344 383 bmp/dlgbutt.bmp 194 383' "$1"
+    wait_for "shown $slot_dialog" "$1"
 }
 
 # save_to SLOT LABEL: Save Game from the in-game menu, the slot, the label
 # typed over "Empty Slot", Enter.
 save_to() {
-    click 300 219 # Save Game
-    slot_dialog_shown "the save dialog"
-    click 300 $((115 + 36 * $1))
+    click_until esc_menu.save_game "shown $slot_dialog" "the save dialog"
+    click "slots.$1"
     # shellcheck disable=SC2046
-    keys $(printf 'BackSpace %.0s' $(seq 10)) $(sed 's/./& /g' <<<"$2") Return
-}
-
-# save_value FILE KEY: savefile.py's value of KEY in the run's FILE.
-save_value() {
-    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
-print(savefile.values(savefile.read_save(sys.argv[2]))[sys.argv[3]])' "$here" "$run/$1" "$2"
-}
-
-# bridge_number KIND NAME: the panel's number, read by read-bridge.py.
-bridge_number() {
-    screenshot
-    "$python" "$here/read-bridge.py" numbers "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y" "$1" | tr -d '\r' | sed -n "s/^${2// /_}=//p"
+    keys $(erase 10) $(typed "$2") Return
 }
 
 # torpedoes_read N: Torpedoes shows N.
@@ -174,19 +144,19 @@ torpedoes_read() {
     local want="$1"
     keys 2
     rest_pointer
-    wait_for '[ "$(bridge_number 2 torpedoes)" = "$want" ]' "$want torpedoes"
+    wait_for '[ "$(panel_number 2 torpedoes)" = "$want" ]' "$want torpedoes"
 }
 
 place() {
     keys 5
     rest_pointer
-    wait_for 'p="$(bridge_number 5 "quadrant x"),$(bridge_number 5 "quadrant y") $(bridge_number 5 "sector x"),$(bridge_number 5 "sector y")"
+    wait_for 'p="$(panel_number 5 "quadrant x"),$(panel_number 5 "quadrant y") $(panel_number 5 "sector x"),$(panel_number 5 "sector y")"
               [[ "$p" =~ ^[1-8],[1-8]\ [1-8],[1-8]$ ]]' "Status's place"
     echo "$p"
 }
 
 # saved_as FILE KEY=VALUE...: the run's saved game FILE holds those values
-# (savefile.py's keys).
+# (corvane_e2e.saves's keys).
 saved_as() {
     local file="$1" want got
     shift
@@ -197,39 +167,24 @@ saved_as() {
     echo "$file holds $*"
 }
 
-# True when Status's condition light is red: a cube shares the quadrant.
-cube_here() {
-    place >/dev/null
-    screenshot
-    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); from bridgescreen import Screen
-r, g, b = Screen(sys.argv[2], *(int(v) for v in sys.argv[3:])).raw(458, 152)
-sys.exit(0 if r > 160 and g < 100 else 1)' "$here" "$run/root.rgb" "$screen_width" "$screen_height" \
-        "$origin_x" "$origin_y"
-}
-
 # A cube sharing the starting quadrant wears the ship down while the case
 # runs: as a player would, the case starts another game (at most five
 # times), with the panels of a new game shown.
 quiet_quadrant() {
     local try
     for try in 1 2 3 4 5; do
-        cube_here || break
+        # Status's condition light, red while a cube shares the quadrant.
+        place >/dev/null
+        screenshot
+        condition_red || break
         echo "a cube in the starting quadrant: another new game"
         keys 3 6
         esc_menu
-        click 300 111 # New Game
-        wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284 bmp/dlgbutt.bmp 280 284' "the question to save"
-        click 328 300 # No
-        new_game_dialog "$player_name" 292
+        click_until esc_menu.new_game "shown $quit_question" "the question to save"
+        click box.no
+        new_game_dialog "$player_name" 102
     done
     keys 3 6
-}
-
-quit_from_game() {
-    esc_menu
-    quit_question 381
-    click 428 300 # Yes
-    finished
 }
 
 case "$case_name" in
@@ -238,40 +193,35 @@ main_menu)
     wait_for_menu
     main_buttons
     # Pressed on Quit, released on New Game: neither acts.
-    xdotool mousemove $((origin_x + 300)) $((origin_y + 300)) mousedown 1
-    sleep 0.5
-    xdotool mousemove $((origin_x + 300)) $((origin_y + 114))
-    sleep 0.5
-    xdotool mouseup 1
+    drag_from main_menu.quit main_menu.new_game
     sleep 3
     menu_shown || fail "the menu went after the drag: $(cat "$run/check.txt")"
     main_buttons
-    shown bmp/newgame.bmp 160 120 && fail "the drag opened the new-game dialog"
-    shown bmp/msgbox.bmp 160 120 && fail "the drag asked to quit"
+    shown new_game && fail "the drag opened the new-game dialog"
+    shown box && fail "the drag asked to quit"
     echo "the drag from Quit to New Game did nothing"
-    click 300 238 # High Scores
-    high_scores_shown "the high scores"
-    buttons dlgbutt.bmp 0 374 386 dlgbutt.bmp 0 264 386
+    click_until main_menu.high_scores "shown $high_scores_dialog" "the high scores"
+    buttons high_scores.ok 0 high_scores.credits 0
     high_scores_read "300 300 300 300 300 300 300 300 300 300"
-    click 312 402 # Credits
+    click high_scores.credits
     box_with_ok "the credits box" 3
     high_scores_shown "the high scores after the credits"
-    click 422 402 # Ok
+    click high_scores.ok
     wait_for_menu
-    quit_question 300
-    click 328 300 # No
+    quit_question main_menu.quit
+    click box.no
     wait_for_menu
     main_buttons
     [ ! -e "$run/exit-code" ] || fail "No ended the program"
-    quit_question 300
-    click 428 300 # Yes
+    quit_question main_menu.quit
+    click box.yes
     finished
     ;;
 save_load)
     start "$@"
     wait_for_menu
-    click 300 114 # New Game
-    new_game_dialog "$player_name" 292 # difficulty 102
+    click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
+    new_game_dialog "$player_name" 102
     quiet_quadrant
     esc_menu
     save_to 0 Orbit
@@ -283,40 +233,40 @@ save_load)
     bridge_shown
     saved_place="$(place)"
     torpedoes_read "$saved_torpedoes"
-    click 230 154 # torpedo fire
+    click torpedoes.fire
     rest_pointer
     torpedoes_read $((saved_torpedoes - 1))
     echo "a torpedo left: $((saved_torpedoes - 1)) of $saved_torpedoes"
     keys 3 6 # the panels a new game shows
 
     esc_menu
-    click 300 165 # Load Game
-    slot_dialog_shown "the load dialog"
-    buttons dlgbutt.bmp 2 344 383 dlgbutt.bmp 0 194 383
-    click 392 399 # Load, disabled
+    click_until esc_menu.load_game "shown $slot_dialog" "the load dialog"
+    buttons slots.confirm 2 slots.cancel 0
+    click slots.confirm # Load, disabled
     slot_dialog_shown "the load dialog after Load without a slot"
-    click 300 115 # slot 0
-    buttons dlgbutt.bmp 0 344 383
-    click 392 399 # Load
+    click slots.0
+    buttons slots.confirm 0
+    click slots.confirm # Load
     bridge_shown
     torpedoes_read "$saved_torpedoes"
     [ "$(place)" = "$saved_place" ] || fail "the loaded game stands at $(place), saved at $saved_place"
     echo "the load brought $saved_torpedoes torpedoes and the place $saved_place back"
-    quit_from_game
+    esc_menu
+    quit_question esc_menu.quit
+    click box.yes
+    finished
     ;;
 cancel)
     start "$@"
     wait_for_menu
-    click 300 114 # New Game
-    new_game_dialog "$player_name" 292 # difficulty 102
+    click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
+    new_game_dialog "$player_name" 102
     esc_menu
     save_to 0 Before
     esc_menu_shown "the in-game menu after saving"
-    click 300 111 # New Game
-    wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284 bmp/dlgbutt.bmp 280 284' "the question to save"
-    click 328 300 # No
-    wait_for 'shown bmp/newgame.bmp 160 120 bmp/dlgbutt.bmp 325 318 bmp/dlgbutt.bmp 225 318' "the new-game dialog"
-    click 273 334 # Cancel
+    click_until esc_menu.new_game "shown $quit_question" "the question to save"
+    click_until box.no "shown $new_game_dialog" "the new-game dialog"
+    click new_game.cancel
     esc_menu_shown "the in-game menu after Cancel"
     keys Escape
     bridge_shown
@@ -326,18 +276,10 @@ cancel)
     saved_as game01.crv "name=$player_name" difficulty=102
     # The same game: the ship where it was saved before, and the galaxy's
     # stars, which nothing moves while cubes go about.
-    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
-STAR = 3
-def seen(chunks):
-    ship = savefile.ship(chunks)
-    stars = [(q, o) for q, quadrant in enumerate(savefile.galaxy(chunks)) for o in quadrant["objects"] if o[2] == STAR]
-    return ship["quadrant"], ship["sector"], ship["torpedoes"], stars
-before, after = (seen(savefile.read_save(f)) for f in sys.argv[2:4])
-sys.exit(0 if before == after and before[3] else 1)' "$here" "$run/game00.crv" "$run/game01.crv" ||
-        fail "the game saved after Cancel is not the one saved before"
+    saves same_game "$run/game00.crv" "$run/game01.crv" || fail "the game saved after Cancel is not the one saved before"
     echo "after New Game, No, Cancel the same game saves with the name and 102"
-    quit_question 381
-    click 428 300 # Yes
+    quit_question esc_menu.quit
+    click box.yes
     finished
     ;;
 won)
@@ -345,88 +287,73 @@ won)
     [ -z "$(crafted_value game03.crv name)" ] || fail "the crafted game has a name"
     start "$@"
     wait_for_menu
-    click 300 114 # New Game
-    new_game_dialog Victor 268 # difficulty 101
+    click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
+    new_game_dialog Victor 101
     esc_menu
-    click 300 165 # Load Game
-    slot_dialog_shown "the load dialog"
-    click 300 223 # slot 3
-    click 392 399 # Load
+    click_until esc_menu.load_game "shown $slot_dialog" "the load dialog"
+    click slots.3
+    click slots.confirm # Load
     bridge_shown
     keys 2
     fire_until_won
     away
-    wait_for 'read_menus numbers 424 186 424 211 424 236 424 261 424 286 424 311 && ! grep -q "?" "$run/read.txt"' \
+    wait_for 'read_menus numbers end_game.{cubes,hours,assimilated,struck,attacks,score} && ! grep -q "?" "$run/read.txt"' \
         "the end-of-game dialog's numbers"
     read -r cubes hours assimilated struck attacks score <"$run/read.txt"
     echo "the end of the game: cubes $cubes, hours $hours, $assimilated $struck $attacks, score $score"
     [ "$cubes" = 001 ] || fail "the dialog shows $cubes cubes destroyed"
-    want="$("$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
-print("%03d" % min(999, savefile.won_game_score(*(int(v, 10) for v in sys.argv[2:]))))' \
-        "$here" "$(crafted_value game03.crv difficulty)" "$hours" "$assimilated" "$struck" "$attacks")"
+    want="$(saves won_score "$(crafted_value game03.crv difficulty)" "$hours" "$assimilated" "$struck" "$attacks")"
     [ "$score" = "$want" ] || fail "the dialog shows the score $score; its values give $want"
     [ $((10#$hours)) -ge "$(crafted_value game03.crv hoursused)" ] || fail "fewer hours used than loaded"
-    click 320 348 # Ok
-    high_scores_shown "the high scores"
+    click_until end_game.ok "shown $high_scores_dialog" "the high scores"
     high_scores_read "$score 300 300 300 300 300 300 300 300 300"
-    click 422 402 # Ok
+    click high_scores.ok
     wait_for_menu
-    row="$("$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
-print("%r %d" % savefile.read_hiscores(sys.argv[2])[0])' "$here" "$run/hiscore.dat")" ||
-        fail "hiscore.dat does not read"
+    row="$(saves hiscores "$run/hiscore.dat" | head -n 1)" || fail "hiscore.dat does not read"
     [ "$row" = "'' $((10#$score))" ] || fail "hiscore.dat's first row is $row, not the unnamed $((10#$score))"
     echo "hiscore.dat's first row: $row"
-    quit_question 300
-    click 428 300 # Yes
+    quit_question main_menu.quit
+    click box.yes
     finished
     ;;
 slots)
     craft_save game00.crv label=Fine
-    "$python" - "$here" "$run" <<'PY' || fail "cannot break the slot files"
-import os, sys
-sys.path.insert(0, sys.argv[1])
-import savefile
-run = sys.argv[2]
-good = open(os.path.join(run, "game00.crv"), "rb").read()
-for slot, data in ((1, savefile.with_length(good, "FNAM", 0xFFFFFFFF)), (2, savefile.truncated(good)),
-                   (3, savefile.with_version(good, 2))):
-    open(os.path.join(run, "game%02d.crv" % slot), "wb").write(data)
-os.mkdir(os.path.join(run, "game05.crv"))
-PY
+    saves broken "$run/game00.crv" "$run/game01.crv" length FNAM 0xFFFFFFFF &&
+        saves broken "$run/game00.crv" "$run/game02.crv" truncated &&
+        saves broken "$run/game00.crv" "$run/game03.crv" version 2 &&
+        mkdir "$run/game05.crv" || fail "cannot break the slot files"
     start "$@"
     wait_for_menu
-    click 300 176 # Load Game
-    slot_dialog_shown "the load dialog over the broken slots"
-    click 300 223 # slot 3, version 2
-    click 392 399 # Load
+    click_until main_menu.load_game "shown $slot_dialog" "the load dialog over the broken slots"
+    click slots.3 # version 2
+    click slots.confirm # Load
     box_with_ok "the box refusing version 2"
     wait_for_menu
     main_buttons
     echo "the main menu stayed after the refused load"
-    click 300 114 # New Game
-    new_game_dialog "$player_name" 268
+    click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
+    new_game_dialog "$player_name" 101
     esc_menu
     save_to 5 Five
     box_with_ok "the box of the failed save"
     esc_menu_shown "the in-game menu after the failed save"
     [ -d "$run/game05.crv" ] || fail "game05.crv is no longer a folder"
-    quit_question 381
-    click 428 300 # Yes
+    quit_question esc_menu.quit
+    click box.yes
     finished
     ;;
 negative_score)
-    "$python" -c 'import sys; sys.path.insert(0, sys.argv[1]); import savefile
-savefile.write_hiscores(sys.argv[2], [("Row %d" % i, 900 - 100 * i) for i in range(9)] + [("Below", -5)])' \
-        "$here" "$run/hiscore.dat" || fail "cannot write hiscore.dat"
+    rows=()
+    for i in 0 1 2 3 4 5 6 7 8; do rows+=("Row $i=$((900 - 100 * i))"); done
+    saves write_hiscores "$run/hiscore.dat" "${rows[@]}" "Below=-5" || fail "cannot write hiscore.dat"
     start "$@"
     wait_for_menu
-    click 300 238 # High Scores
-    high_scores_shown "the high scores"
+    click_until main_menu.high_scores "shown $high_scores_dialog" "the high scores"
     high_scores_read "900 800 700 600 500 400 300 200 100 000"
-    click 422 402 # Ok
+    click high_scores.ok
     wait_for_menu
-    quit_question 300
-    click 428 300 # Yes
+    quit_question main_menu.quit
+    click box.yes
     finished
     ;;
 *)

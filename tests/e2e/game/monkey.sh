@@ -51,8 +51,8 @@ done
 echo "monkey: seed $seed, $seconds s on $driver $*, hang after $hang_seconds s (replay: --seed $seed)"
 RANDOM=$seed
 
-# shellcheck source=gamebed.sh
-source "$here/gamebed.sh"
+# shellcheck source=../lib/gamebed.sh
+source "$here/../lib/gamebed.sh"
 gamebed_begin monkey "$build" "$driver"
 trap 'stop_pinger; gamebed_end' EXIT
 # Each run of the game may last the whole time and the ending.
@@ -97,7 +97,7 @@ start_game() {
     wait_for_menu >/dev/null
     # Start-up has its own limit (the wait for the menu); from the menu on,
     # under emulation and a loaded machine, no frame comes near the hang time.
-    (winebed_run "$limit" "$WINEBED_WINE" "$build/tests-bin/pingwindow.exe" -from "$from" -hang "$hang_seconds" \
+    (winebed_run "$limit" "$WINEBED_WINE" "$tests_bin/pingwindow.exe" -from "$from" -hang "$hang_seconds" \
         -wait "$limit" >"$run/ping.txt" 2>/dev/null) </dev/null >/dev/null 2>&1 &
     pinger=$!
     note "main menu of game $((restarts + 1))"
@@ -119,7 +119,7 @@ check_run() {
 check_saves() {
     local files=("$run"/game*.crv) report
     [ -e "${files[0]}" ] || return 0
-    report="$(cd "$run" && winebed_run 120 "$WINEBED_WINE" "$build/tests-bin/loadsaves.exe" "${files[@]##*/}" |
+    report="$(cd "$run" && winebed_run 120 "$WINEBED_WINE" "$tests_bin/loadsaves.exe" "${files[@]##*/}" |
         tr -d '\r')" || fail "a saved game does not load: $report"
     echo "$report" | sed 's/^/monkey: /'
     saves_checked=$((saves_checked + ${#files[@]}))
@@ -138,30 +138,25 @@ instance_ended() {
     check_saves
 }
 
-focus_game() {
-    local window
-    window="$(xdotool search --classname 'corvane' 2>/dev/null | head -n 1)"
-    [ -z "$window" ] || xdotool windowfocus "$window" 2>/dev/null
-}
-
-# Places of buttons, slots and boxes in the window (x y), by what they
-# start: a click there may be followed by the clicks that finish it.
-quit_buttons=("300 300" "300 381")
-yes_button="420 300"
-save_button="300 219"
-load_buttons=("300 176" "300 165")
-new_game_button="300 114"
-dialog_confirm="380 399"
-new_game_ok="361 334"
-other_places=("300 238" "300 111" "300 273" "300 327" "320 300" "220 300" "261 334" "256 244" "256 268"
-    "256 292" "350 180" "230 399" "308 348" "410 402" "300 402")
-for panel in 0 1 2 3 4 5 6 7; do
-    other_places+=("$((40 + 80 * panel)) 12")
-done
+# Places of buttons, slots and boxes (places.txt), by what they start: a
+# click there may be followed by the clicks that finish it.
+quit_buttons=(main_menu.quit esc_menu.quit)
+yes_button=box.yes
+save_button=esc_menu.save_game
+load_buttons=(main_menu.load_game esc_menu.load_game)
+new_game_button=main_menu.new_game
+dialog_confirm=slots.confirm
+new_game_ok=new_game.ok
+other_places=(main_menu.high_scores esc_menu.new_game esc_menu.high_scores esc_menu.return box.ok box.no
+    new_game.cancel new_game.difficulty_100 new_game.difficulty_101 new_game.difficulty_102 new_game.name
+    slots.cancel end_game.ok high_scores.ok high_scores.credits bridge.phasers bridge.torpedoes bridge.nav
+    bridge.shields bridge.status bridge.map bridge.computer bridge.messages)
 follow_ups=()
+place_of window
+window_width=$place_width window_height=$place_height
 
 random_slot() {
-    echo "300 $((115 + 36 * (RANDOM % 8)))"
+    echo "slots.$((RANDOM % 8))"
 }
 
 # What was sent, one line an event, for a look at a failed run.
@@ -184,7 +179,7 @@ random_button() {
 
 # A click on a button's place, and what may follow it.
 click_place() {
-    local place x y chance=$((RANDOM % 10))
+    local place chance=$((RANDOM % 10))
     case $((RANDOM % 6)) in
     0) place="${quit_buttons[RANDOM % 2]}"; [ "$chance" -lt 6 ] && follow_ups=("$yes_button") ;;
     1) place="$save_button"; [ "$chance" -lt 7 ] && follow_ups=("$(random_slot)" "type" "$dialog_confirm") ;;
@@ -192,20 +187,20 @@ click_place() {
     3) place="$new_game_button"; [ "$chance" -lt 6 ] && follow_ups=("$new_game_ok") ;;
     *) place="${other_places[RANDOM % ${#other_places[@]}]}" ;;
     esac
-    read -r x y <<<"$place"
-    press $((x + RANDOM % 9 - 4)) $((y + RANDOM % 9 - 4))
+    place_of "$place"
+    press $((place_x + RANDOM % 9 - 4)) $((place_y + RANDOM % 9 - 4))
 }
 
 follow_up() {
-    local next="${follow_ups[0]}" x y
+    local next="${follow_ups[0]}"
     follow_ups=("${follow_ups[@]:1}")
     if [ "$next" = type ]; then
-        focus_game
+        focus_window
         note "type"
         xdotool key --delay 60 "$(random_letter)" "$(random_letter)"
     else
-        read -r x y <<<"$next"
-        press "$x" "$y"
+        place_of "$next"
+        press "$place_x" "$place_y"
     fi
 }
 
@@ -214,14 +209,14 @@ random_letter() {
     echo "${letters:RANDOM % 26:1}"
 }
 
-drag() {
-    local x=$((RANDOM % 640)) y=$((RANDOM % 480)) step button
+random_drag() {
+    local x=$((RANDOM % window_width)) y=$((RANDOM % window_height)) button
     button="$(random_button)"
     note "drag from $x $y button $button"
     xdotool mousemove "$((origin_x + x))" "$((origin_y + y))" mousedown "$button"
     for _ in 1 2 3 4; do
-        x=$(((x + RANDOM % 161 - 80 + 640) % 640))
-        y=$(((y + RANDOM % 121 - 60 + 480) % 480))
+        x=$(((x + RANDOM % 161 - 80 + window_width) % window_width))
+        y=$(((y + RANDOM % 121 - 60 + window_height) % window_height))
         xdotool mousemove "$((origin_x + x))" "$((origin_y + y))"
         sleep 0.05
     done
@@ -230,7 +225,7 @@ drag() {
 
 random_key() {
     local keys=(Escape Escape Escape Return Return BackSpace space Tab Left Right Up Down Delete F1 shift+a)
-    focus_game
+    focus_window
     case $((RANDOM % 4)) in
     0) note "key letter"; xdotool key "$(random_letter)" ;;
     1) note "key digit"; xdotool key "$((RANDOM % 10))" ;;
@@ -258,16 +253,16 @@ send_event() {
     elif [ "$roll" -lt 30 ]; then
         click_place
     elif [ "$roll" -lt 50 ]; then
-        press $((RANDOM % 640)) $((RANDOM % 480)) "$(random_button)"
+        press $((RANDOM % window_width)) $((RANDOM % window_height)) "$(random_button)"
     elif [ "$roll" -lt 58 ]; then
-        drag
+        random_drag
     elif [ "$roll" -lt 62 ]; then
         note "move"
-        xdotool mousemove $((origin_x + RANDOM % 640)) $((origin_y + RANDOM % 480))
+        xdotool mousemove $((origin_x + RANDOM % window_width)) $((origin_y + RANDOM % window_height))
     elif [ "$roll" -lt 98 ]; then
         random_key
     else
-        focus_game
+        focus_window
         note "key alt+Return"
         xdotool key alt+Return
         alt_enters=$((alt_enters + 1))
@@ -286,24 +281,21 @@ quit_through_menus() {
         [ ! -e "$run/exit-code" ] || return 0
         if menu_shown; then
             note "ending: main menu"
-            for place in "300 300" "$yes_button"; do
-                # shellcheck disable=SC2086
-                click $place
+            for place in main_menu.quit "$yes_button"; do
+                click "$place"
                 sleep 2
             done
         else
             note "ending: dialogs, Escape, in-game menu"
-            for place in "261 334" "410 402" "308 348"; do
+            for place in new_game.cancel high_scores.ok end_game.ok; do
                 [ ! -e "$run/exit-code" ] || return 0
-                # shellcheck disable=SC2086
-                click $place
+                click "$place"
             done
-            focus_game
+            focus_window
             xdotool key Escape
             sleep 3
-            for place in "300 381" "$yes_button"; do
-                # shellcheck disable=SC2086
-                click $place
+            for place in esc_menu.quit "$yes_button"; do
+                click "$place"
                 sleep 2
             done
         fi

@@ -6,7 +6,7 @@
 # (gamebed.sh), driven with xdotool and checked on the screen at each step.
 # Each case keeps its screens, as the window's 640 x 480 picture in PPM, in
 # SCREENS/<rasterizer>/ (SCREENS is $CORVANE_SCREENS, by default
-# BUILD/e2e-screens), where compare-screens.py holds the pure 2-D ones of
+# BUILD/e2e-screens), where corvane_e2e.compare_screens holds the pure 2-D ones of
 # the four rasterizers against each other.
 #
 # play: the main menu; New Game, a typed name, difficulty 101, Ok; the
@@ -28,8 +28,8 @@
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=gamebed.sh
-source "$here/gamebed.sh"
+# shellcheck source=../lib/gamebed.sh
+source "$here/../lib/gamebed.sh"
 gamebed_begin "$1" "$2" "$3"
 shift 3
 game_args=("$@")
@@ -44,15 +44,14 @@ if [ "$rasterizer" = drawplex ]; then
 fi
 screens="${CORVANE_SCREENS:-$build/e2e-screens}/$rasterizer"
 mkdir -p "$screens" || fail "cannot make $screens"
-dialogs="$here/../dialogs"
-esc_buttons="$(for k in 0 1 2 3 4 5; do echo -n "bmp/mainbut.bmp 182 $((87 + 54 * k)) "; done)"
 player_name="Zed Vance"
 
 # window_picture FILE: the window's picture off a fresh screenshot, as PPM.
 window_picture() {
     screenshot
+    place_of window
     convert -size "${screen_width}x${screen_height}" -depth 8 "rgb:$run/root.rgb" \
-        -crop "640x480+$origin_x+$origin_y" +repage "ppm:$1" || fail "cannot cut the window's picture"
+        -crop "${place_width}x${place_height}+$origin_x+$origin_y" +repage "ppm:$1" || fail "cannot cut the window's picture"
 }
 
 # keep NAME: the window's picture as the case's screen NAME. The pointer
@@ -64,34 +63,32 @@ window_picture() {
 # never stands still: there the last one is kept).
 keep() {
     local kept="$screens/$case_name-$1.ppm"
-    cursor_at 630 460
-    cursor_at 630 470
+    cursor_at window.near_corner
+    cursor_at window.corner
     window_picture "$kept"
     within 10 'cp "$kept" "$run/previous.ppm" && window_picture "$kept" && cmp -s "$kept" "$run/previous.ppm"' || true
 }
 
-# cursor_at X Y: the pointer to (X, Y) of the window, until the window shows
-# the game's cursor there.
+# cursor_at PLACE: the pointer to the place, until the window shows the
+# game's cursor there.
 cursor_at() {
-    xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-    # The condition runs where $1 and $2 are no longer these.
-    wait_for "check_screen cursor $origin_x $origin_y $1 $2" "the game's cursor at $1, $2"
+    point_at "$1"
+    # The condition runs where $1 and place_x are no longer these.
+    wait_for "check_screen cursor $origin_x $origin_y $place_x $place_y" "the game's cursor at $1"
 }
 
-# hover X Y: the pointer to (X, Y) of the window, then as long again as the
-# window took to show the game's cursor there, so that a whole frame has
-# seen the pointer there.
+# hover PLACE: the pointer to the place, then as long again as the window
+# took to show the game's cursor there, so that a whole frame has seen the
+# pointer there.
 hover() {
     local started=$SECONDS
     cursor_at "$@"
     sleep $((SECONDS - started + 1))
 }
 
-# Status: the right panel (at 320, 24) shows it after '5'. Prints
-# "name=value" lines: quadrant and sector (1-8 each), hours left, energy,
+# Status: the right panel shows it after '5'. Prints "name=value" lines:
+# quadrant and sector (1-8 each, single digits), hours left, energy,
 # shields, torpedoes, cubes and the seven systems.
-status_places=(440 28 458 28 488 28 506 28 440 51 440 74 440 97 440 120 440 166)
-for i in 0 1 2 3 4 5 6; do status_places+=(597 $((28 + 23 * i))); done
 status_names=(quadrant_x quadrant_y sector_x sector_y hours energy shields torpedoes cubes
     shieldgen sensors map engines phasers tubes computer)
 
@@ -99,12 +96,10 @@ read_status() {
     keys 5
     window_picture "$run/status.ppm"
     local values i
-    read -r -a values < <(python3 "$dialogs/read-digits.py" "$run/status.ppm" "$art/bmp/digits.bmp" \
-        "${status_places[@]}")
+    read -r -a values < <("$python" -m corvane_e2e.read_digits "$run/status.ppm" "$art" \
+        "${status_names[@]/#/status.}")
     for i in "${!status_names[@]}"; do
         local value="${values[$i]}"
-        # The quadrant and sector are single digits.
-        [ "$i" -ge 4 ] || value="${value:0:1}"
         case "$value" in *'?'*) return 1 ;; esac
         echo "${status_names[$i]}=$((10#$value))"
     done
@@ -124,51 +119,28 @@ position() {
     echo "$(status_of quadrant_x),$(status_of quadrant_y) $(status_of sector_x),$(status_of sector_y)"
 }
 
-wait_for_bridge() {
-    rest_pointer
-    wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons"
-}
-
-# load_slot Y NAME [over-game]: in the load dialog, the slot whose row is
-# at Y, kept as the screen NAME, then Load; the bridge shows the loaded
+# load_slot SLOT NAME [over-game]: in the load dialog, the slot, kept as
+# the screen NAME, then Load; the bridge shows the loaded
 # game. Over a running game (over-game) the bridge's buttons show above the
 # dialog, so the dialog's going is waited for first; from the main menu that
 # wait is left out, since the loaded game's clock runs meanwhile.
 load_slot() {
-    local dialog='bmp/loadsave.bmp 154 60 bmp/dlgbutt.bmp 344 383 bmp/dlgbutt.bmp 194 383'
-    wait_for "shown $dialog" "the load dialog"
-    click 300 "$1"
+    wait_for "shown $slot_dialog" "the load dialog"
+    click "slots.$1"
     keep "$2"
-    click 392 399 # Load
-    [ "${3:-}" != over-game ] || wait_for "! shown $dialog" "the load dialog to close"
-    wait_for_bridge
+    click slots.confirm # Load
+    [ "${3:-}" != over-game ] || wait_for "! shown $slot_dialog" "the load dialog to close"
+    bridge_shown
 }
 
 # The new-game dialog: the name typed over "Player Name", difficulty 101,
 # Ok; the bridge shows the new game.
 name_the_player() {
-    keys $(printf 'BackSpace %.0s' $(seq 11)) Z e d space V a n c e
-    click 256 268 # difficulty 101
-    click 373 334 # Ok
-    wait_for_bridge
-}
-
-# True when Status's condition light is red: a cube in the ship's quadrant.
-cube_here() {
-    wait_for_status
-    PYTHONPATH="$dialogs" python3 -c 'import sys; from dialogart import read_ppm
-r, g, b = read_ppm(sys.argv[1])[2](458, 152)
-sys.exit(0 if r > 160 and g < 100 else 1)' "$run/status.ppm"
-}
-
-# Escape, then Quit and Yes in the in-game menu.
-quit_from_game() {
-    keys Escape
-    wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu"
-    click 300 381 # Quit
-    wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284 bmp/dlgbutt.bmp 280 284' "the quit question"
-    click 428 300 # Yes
-    finished
+    # shellcheck disable=SC2046
+    keys $(erase 11) $(typed "$player_name")
+    click new_game.difficulty_101
+    click new_game.ok
+    bridge_shown
 }
 
 case "$case_name" in
@@ -176,22 +148,21 @@ play)
     start "${game_args[@]}"
     wait_for_menu
     keep menu
-    click 300 114 # New Game
-    wait_for 'shown bmp/newgame.bmp 160 120 bmp/dlgbutt.bmp 325 318 bmp/dlgbutt.bmp 225 318' "the new-game dialog"
+    click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
     keep new-game
     name_the_player
     # A cube in the starting quadrant would fire at the ship from the first
     # hour on; a player starts again elsewhere.
     for try in 1 2 3 4 5 6; do
-        cube_here || break
+        # Status's condition light (on the screenshot Status was read from),
+        # red while a cube shares the ship's quadrant.
+        wait_for_status
+        condition_red || break
         echo "a cube in the starting quadrant: a new game" >&2
         keys 3 6 # the panels the bridge shows at first
-        keys Escape
-        wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu"
-        click 320 111 # New Game
-        wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284 bmp/dlgbutt.bmp 280 284' "the question to save"
-        click 328 300 # No
-        wait_for 'shown bmp/newgame.bmp 160 120 bmp/dlgbutt.bmp 325 318 bmp/dlgbutt.bmp 225 318' "the new-game dialog"
+        keys_until "shown $esc_menu_places" "the in-game menu" Escape
+        click_until esc_menu.new_game "shown $quit_question" "the question to save"
+        click_until box.no "shown $new_game_dialog" "the new-game dialog"
         name_the_player
     done
     window_picture "$screens/play-bridge.ppm"
@@ -203,7 +174,7 @@ play)
     keys Right # focus
     xdotool keydown Right
     wait_for 'window_picture "$run/turned.ppm" &&
-        python3 "$here/check-screen.py" turned "$run/unturned.ppm" "$run/turned.ppm" >"$run/check.txt" 2>&1' \
+        "$python" -m corvane_e2e.check_screen turned "$run/unturned.ppm" "$run/turned.ppm" >"$run/check.txt" 2>&1' \
         "the Right arrow to turn the view"
     xdotool keyup Right
     cat "$run/check.txt"
@@ -211,8 +182,8 @@ play)
     # Shields up, at half the energy: a cube in the quadrant fires at the
     # ship every game hour.
     keys 4
-    click 158 92 # shield energy, half the bar
-    click 160 127 # shields on
+    click shields.energy_half
+    click shields.on
 
     # A course to a sector clicked in the view: the Computer panel plots
     # it, Nav's impulse engage flies it. A blocked path moves nothing, so
@@ -220,16 +191,16 @@ play)
     start_position="$(position)"
     torpedoes="$(status_of torpedoes)"
     moved=
-    for target in "320 420" "200 380" "440 380" "320 300" "250 330" "400 330" "180 420" "470 420"; do
+    for target in tactical.course_{1..8}; do
         # The view finds the sector under the pointer when it draws a frame,
         # and the click takes the sector found last: the pointer rests there
         # until the window has shown a frame with it and one frame more.
-        hover $target
-        click $target
+        hover "$target"
+        click "$target"
         keys 7
-        click 400 152 # Plot Course
+        click computer.plot_course
         keys 3
-        click 194 131 # impulse engage
+        click nav.impulse
         if within 40 'read_status >"$run/status.txt" && [ "$(position)" != "$start_position" ]'; then
             moved=yes
             break
@@ -242,36 +213,34 @@ play)
     # holds; with none they do nothing, so only the program's going on is
     # checked.
     keys 2
-    click 230 154 # torpedo fire
+    click torpedoes.fire
     wait_for 'read_status >"$run/status.txt" && [ "$(status_of torpedoes)" != "$torpedoes" ]' \
         "a torpedo to leave"
     [ "$(status_of torpedoes)" = $((torpedoes - 1)) ] ||
         fail "Status shows $(status_of torpedoes) torpedoes after firing one of $torpedoes"
     keys 1
-    click 158 92 # phaser power, half the bar
-    click 256 154 # phaser fire
+    click phasers.power_half
+    click phasers.fire
     sleep 2
 
     # What Status shows when the game is saved (the clock stops while the
     # menu is open; a game hour may pass before Escape arrives).
     wait_for_status
     cp "$run/status.txt" "$screens/saved-status.txt"
-    keys Escape
-    wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu"
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
     keep esc-menu
-    click 300 219 # Save Game
-    wait_for 'shown bmp/loadsave.bmp 154 60 bmp/dlgbutt.bmp 344 383 bmp/dlgbutt.bmp 194 383' "the save dialog"
+    click_until esc_menu.save_game "shown $slot_dialog" "the save dialog"
     keep save
-    click 300 187 # slot 2
-    keys $(printf 'BackSpace %.0s' $(seq 10)) s e c o n d
+    click slots.2
+    # shellcheck disable=SC2046
+    keys $(erase 10) $(typed second)
     keep save-typed
-    click 392 399 # Save
-    wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu after saving"
+    click slots.confirm # Save
+    wait_for "shown $esc_menu_places" "the in-game menu after saving"
     [ -s "$run/game02.crv" ] || fail "Save Game wrote no game02.crv"
     cp "$run/game02.crv" "$screens/game02.crv"
-    click 300 381 # Quit
-    wait_for 'shown bmp/msgbox.bmp 160 120 bmp/dlgbutt.bmp 380 284 bmp/dlgbutt.bmp 280 284' "the quit question"
-    click 428 300 # Yes
+    click_until esc_menu.quit "shown $quit_question" "the quit question"
+    click box.yes
     finished
     ;;
 reload)
@@ -279,8 +248,8 @@ reload)
     cp "$screens/game02.crv" "$run/" || fail "cannot copy the saved game"
     start "${game_args[@]}"
     wait_for_menu
-    click 300 176 # Load Game
-    load_slot 187 load
+    click main_menu.load_game
+    load_slot 2 load
     wait_for_status
     # The game clock runs from the load on: a game hour may pass before
     # Status is read, and a cube in the quadrant may strike then.
@@ -309,37 +278,33 @@ win)
     craft_save game03.crv seed=7 won=1 shields=999 shieldsup=1 name=Victor label=Last
     start "${game_args[@]}"
     wait_for_menu
-    click 300 176 # Load Game
-    load_slot 259 load
+    click main_menu.load_game
+    load_slot 4 load
     # The eight panels, two at a time, with the crafted game's values.
     for pair in "1 5" "2 6" "3 7" "4 8"; do
         keys $pair
         keep "panels-${pair// /}"
     done
     keys 3 6 # the panels the bridge shows at first
-    keys Escape
-    wait_for 'shown bmp/escmenu.bmp 176 27 $esc_buttons' "the in-game menu"
-    click 320 165 # Load Game
-    load_slot 223 load-in-game over-game
+    keys_until "shown $esc_menu_places" "the in-game menu" Escape
+    click esc_menu.load_game
+    load_slot 3 load-in-game over-game
     keys 2
     fire_until_won
     keep end-game
-    click 320 348 # Ok
-    wait_for 'shown bmp/hiscore.bmp 154 54 bmp/dlgbutt.bmp 374 386 bmp/dlgbutt.bmp 264 386' "the high-score table"
+    click_until end_game.ok "shown $high_scores_dialog" "the high-score table"
     keep high-scores
     # The won game's row in the table the game saved holds the score the
     # end-of-game dialog showed: the crafted game's, less what the hours
     # spent since cost.
-    shown_score="$(python3 "$dialogs/read-digits.py" "$screens/win-end-game.ppm" "$art/bmp/digits.bmp" 424 311)"
-    row="$(PYTHONPATH="$here" python3 -c 'import sys; from savefile import read_hiscores
-print(*["%s=%d" % row for row in read_hiscores(sys.argv[1])], sep="\n")' "$run/hiscore.dat" | grep "^Victor=")" ||
-        fail "hiscore.dat holds no row of Victor's game"
-    score="${row#Victor=}"
+    shown_score="$("$python" -m corvane_e2e.read_digits "$screens/win-end-game.ppm" "$art" end_game.score)"
+    row="$(saves hiscores "$run/hiscore.dat" | grep "^'Victor' ")" || fail "hiscore.dat holds no row of Victor's game"
+    score="${row#\'Victor\' }"
     [ "$score" = "$((10#$shown_score))" ] && [ "$score" -le "$(crafted_value game03.crv wonscore)" ] ||
         fail "hiscore.dat holds $score for Victor, the dialog showed $shown_score," \
             "the crafted game scores $(crafted_value game03.crv wonscore)"
     echo "Victor's game won with $score" >&2
-    click 422 402 # Ok
+    click high_scores.ok
     wait_for_menu
     quit_from_main_menu
     finished

@@ -11,13 +11,11 @@
 set -uo pipefail
 
 source_dir="$(cd "$1" && pwd)" build="$(cd "$2" && pwd)"
-work="$(mktemp -d "${TMPDIR:-/tmp}/corvane-release.XXXXXX")"
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "the folders are kept: $work" >&2
-    exit 1
-}
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../lib/gamebed.sh
+source "$here/../lib/gamebed.sh"
+run_folder release_reproducible "${TMPDIR:-/tmp}"
+work="$run"
 
 release() {
     bash "$source_dir/scripts/release" --from "$1" --to "$2" >"$work/release.log" 2>&1 ||
@@ -33,13 +31,7 @@ touch -d '2001-02-03 04:05:06' "$work/tree/game"/*
 sleep 1
 release "$work/tree" "$work/second try"
 cmp "$work/first/corvane-win32.zip" "$work/second try/corvane-win32.zip" || {
-    python3 - "$work/first/corvane-win32.zip" "$work/second try/corvane-win32.zip" <<'PY'
-import sys, zipfile
-a, b = (zipfile.ZipFile(p) for p in sys.argv[1:3])
-for x, y in zip(a.infolist(), b.infolist()):
-    if (x.filename, x.CRC, x.date_time) != (y.filename, y.CRC, y.date_time):
-        print(f"differs: {x.filename} {x.CRC:08x} {x.date_time} / {y.filename} {y.CRC:08x} {y.date_time}")
-PY
+    python3 -m corvane_e2e.zip_entries "$work/first/corvane-win32.zip" "$work/second try/corvane-win32.zip"
     fail "the two archives differ"
 }
 
@@ -82,5 +74,5 @@ for binary in "$folder"/*.exe "$folder"/*.dll; do
     done
 done
 
-rm -rf "$work"
+gamebed_done=yes
 echo "release reproducible: passed in $((SECONDS - started)) s"

@@ -17,8 +17,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 parent="$(mktemp -d "${TMPDIR:-/tmp}/corvane-release.XXXXXX")"
 export TMPDIR="$parent/Corvane Games"
 mkdir "$TMPDIR"
-# shellcheck source=../game/gamebed.sh
-source "$here/../game/gamebed.sh"
+# shellcheck source=../lib/gamebed.sh
+source "$here/../lib/gamebed.sh"
 gamebed_begin release "$build" drawplex.dll
 trap 'gamebed_end; [ "${gamebed_done:-}" != yes ] || rm -rf "$parent"' EXIT
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests of the shared window procedure under Wine. Each case copies
 # window_probe.exe and the runtime DLLs into a folder of its own and starts it
-# there.
+# there, on the test's display (gamebed.sh's shared bed).
 #
 #   window.sh CASE WINE_RUN PROBE_EXE TEST_BIN_DIR WORK_ROOT RUNTIME_DLL...
 #
@@ -11,62 +11,21 @@
 #   in the "Quenvar Message" box and ExceptionReport.txt, not in a crash.
 set -uo pipefail
 
-case_name="$1"
-wine_run="$2"
-probe="$3"
-test_bin="$4"
-work_root="$5"
-shift 5
-runtime_dlls=("$@")
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../lib/gamebed.sh
+source "$here/../lib/gamebed.sh"
 
 export CORVANE_TEST_TIMEOUT=200
 wait_limit=120
-
-mkdir -p "$work_root"
-work="$(mktemp -d "$work_root/$case_name.XXXXXX")"
-cp "$probe" "${runtime_dlls[@]}" "$work/"
-work_windows="Z:${work//\//\\}"
-
-fail() {
-    echo "FAIL ($case_name): $*" >&2
-    if [ -f "$work/events.txt" ]; then
-        echo "events received:" >&2
-        sed 's/^/  /' "$work/events.txt" >&2
-    fi
-    echo "the program's folder is kept: $work" >&2
-    [ -z "${program:-}" ] || kill "$program" 2>/dev/null
-    exit 1
-}
-
-start_probe() {
-    (cd "$work" && exec "$wine_run" ./window_probe.exe "$@") &
-    program=$!
-}
-
-wait_for() {
-    local waited
-    for waited in $(seq "$((wait_limit * 10))"); do
-        eval "$1" && return 0
-        kill -0 "$program" 2>/dev/null || fail "the program ended while waiting for: $2"
-        sleep 0.1
-    done
-    fail "timed out waiting for: $2"
-}
+shared_bed_begin "$1" "$5" "$2" "$4"
+cp "$3" "${@:6}" "$run/" || fail "cannot copy the probe"
 
 has_event() {
-    grep -qx "$1" "$work/events.txt" 2>/dev/null
+    grep -qx "$1" "$run/events.txt" 2>/dev/null
 }
 
 expect_event() {
     wait_for "has_event '$1'" "the event \"$1\""
-}
-
-expect_exit() {
-    local code=0
-    wait "$program" || code=$?
-    program=
-    [ "$code" -ne 124 ] || fail "the program did not end in time"
-    [ "$code" -eq "$1" ] || fail "the program ended with $code, not $1"
 }
 
 find_window() {
@@ -74,25 +33,26 @@ find_window() {
     [ -n "$window_id" ]
 }
 
-start_probe -log events.txt -throw_key 59
-wait_for '[ -e "$work/started.txt" ]' "the first frame"
+# A key typed into the window; it counts once the probe logged its press.
+# Under a loaded machine Wine may give the window the keyboard focus only
+# after the key went down (the press is then lost, the key seen as held):
+# deliver focuses and types again until the press arrives, each try given
+# ten seconds.
+# key_pressed CODE COMMAND...: the key typed by COMMAND, until its press
+# with CODE arrives.
+key_pressed() {
+    local code="$1"
+    shift
+    input_try_wait=10 deliver "the key of code $code" "has_event 'KeyDown $code'" "$@"
+}
+
+launch ./window_probe.exe -log events.txt -throw_key 59
+wait_for '[ -e "$run/started.txt" ]' "the first frame"
 wait_for find_window "the test window on the display"
-xdotool windowfocus --sync "$window_id" 2>/dev/null || xdotool windowfocus "$window_id"
 
 case "$case_name" in
 typed)
-    # Under a loaded machine Wine may give the window the keyboard focus
-    # only after the first key: focus and press again until it arrives.
-    for try in 1 2 3 4 5 6; do
-        xdotool windowfocus "$window_id" 2>/dev/null || true
-        xdotool key --window "$window_id" a
-        for wait_tenths in $(seq 100); do
-            has_event "KeyDown 30" && break 2
-            kill -0 "$program" 2>/dev/null || fail "the program ended while waiting for: the event \"KeyDown 30\""
-            sleep 0.1
-        done
-    done
-    expect_event "KeyDown 30"
+    key_pressed 30 xdotool key --window "$window_id" a
     expect_event "Char 97"
     expect_event "KeyUp 30"
 
@@ -117,19 +77,17 @@ typed)
 
     xdotool key Escape
     expect_exit 0
-    [ ! -e "$work/ExceptionReport.txt" ] || fail "ExceptionReport.txt was written"
+    [ ! -e "$run/ExceptionReport.txt" ] || fail "ExceptionReport.txt was written"
     ;;
 throwing_handler)
     message="Handler failed on key 59"
-    xdotool key F1
-    text="$("$wine_run" "$test_bin/msgbox.exe" "Quenvar Message" -from "$work_windows" -wait "$wait_limit")" ||
-        fail "no message box captioned \"Quenvar Message\""
+    key_pressed 59 xdotool key F1
+    text="$(read_box "Quenvar Message" "$wait_limit")" || fail "no message box captioned \"Quenvar Message\""
     [ "$text" = "$message" ] || fail "the box said \"$text\", not \"$message\""
     # RunApplication reports the failure and returns 0: the probe exits 1.
     expect_exit 1
-    [ "$(cat "$work/ExceptionReport.txt" 2>/dev/null; echo .)" = "$message." ] ||
-        fail "ExceptionReport.txt holds \"$(cat "$work/ExceptionReport.txt" 2>/dev/null)\""
-    has_event "KeyDown 59" || fail "the key never reached the handler"
+    [ "$(cat "$run/ExceptionReport.txt" 2>/dev/null; echo .)" = "$message." ] ||
+        fail "ExceptionReport.txt holds \"$(cat "$run/ExceptionReport.txt" 2>/dev/null)\""
     ;;
 *)
     echo "window.sh: unknown case $case_name" >&2
@@ -137,5 +95,5 @@ throwing_handler)
     ;;
 esac
 
-rm -rf "$work"
+gamebed_done=yes
 echo "$case_name: passed"

@@ -130,7 +130,8 @@ screenshot() {
 # check ARG...: one run of the checker on the last screenshot; a checker that
 # fails without saying why fails the run too.
 check() {
-    python3 "$here/check-bridge.py" "$1" "$run/root.rgb" $origin "${@:2}" >"$run/check.txt" 2>&1
+    PYTHONPATH="$here/../../../e2e/lib" python3 "$here/check-bridge.py" "$1" "$run/root.rgb" $origin "${@:2}" \
+        >"$run/check.txt" 2>&1
     local code=$?
     verdict <"$run/check.txt"
     [ "$code" -eq 0 ] || grep -q '^FAIL' "$run/check.txt" || fail "the checker broke: $(tail -n 3 "$run/check.txt")"

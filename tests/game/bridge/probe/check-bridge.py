@@ -15,11 +15,10 @@ SHOT is a raw RGB screenshot of the 1024 x 768 root window. The display
 keeps 5-6-5 pixels, so only the top 5, 6 and 5 bits are compared. Prints
 PASS or FAIL lines and exits 1 on any failure.
 """
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "e2e", "game"))
-from bridgescreen import SYSTEMS, Art, Screen, compare_panel, expected_cells, quantize, read_bmp  # noqa: E402
+from corvane_e2e.bridge import SYSTEMS, compare_panel, expected_cells
+from corvane_e2e.pictures import Art, Screen, quantize, read_bmp
 
 SCREEN_W, SCREEN_H = 1024, 768
 

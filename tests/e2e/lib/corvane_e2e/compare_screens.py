@@ -1,5 +1,4 @@
-#!/usr/bin/env python3
-"""compare-screens.py SCREENS ART RASTERIZER...
+"""python3 -m corvane_e2e.compare_screens SCREENS ART RASTERIZER...
 
 Holds the pure 2-D screens that playthrough.sh kept for each rasterizer (in
 SCREENS/<rasterizer>/<screen>.ppm, the window's 640 x 480 picture) against
@@ -18,10 +17,10 @@ rasterizer; exits 1 on any other difference or a missing screen."""
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs"))
-from dialogart import quantize, read_bmp, read_ppm  # noqa: E402
+from . import places
+from .pictures import Screen, quantize, read_bmp
 
-WIDTH, HEIGHT = 640, 480
+WIDTH, HEIGHT = places.box("window")[2:]
 TEXT = "text, drawn by each driver's own font"
 CLOCK = "hours left, which the running game clock counts down"
 HOURS_USED = "hours used, which the game clock counts on until the torpedo strikes"
@@ -29,32 +28,49 @@ SCORE = "the won score, less what those hours cost"
 LINE_END = "a line's last pixel, which Glide's lines draw and the others' leave out"
 
 
-def label_band(x, y, w, h):
+def label_band(name):
     """A button's label: the middle of its face, where the program writes."""
+    x, y, w, h = places.box(name)
     return (x + 6, y + h // 4, x + w - 6, y + h - h // 4)
 
 
-def main_menu_labels():
-    return [(label_band(185, 90 + 62 * k, 276, 48), TEXT) for k in range(4)]
+def labels(*names):
+    return [(label_band(name), TEXT) for name in names]
 
 
-def dialog_labels(*corners):
-    return [(label_band(x, y, 96, 32), TEXT) for x, y in corners]
+def group_labels(group):
+    return [(label_band(name), TEXT) for name in places.named(group) if places.picture(name)]
+
+
+# The slot dialog's title, and each slot's label reaching a pixel past
+# its field.
+SLOT_TITLE = (174, 62, 464, 81)
 
 
 def slot_texts():
-    return [((174, 62, 464, 81), TEXT)] + [((174, 105 + 36 * i, 445, 126 + 36 * i), TEXT) for i in range(8)]
+    fields = [places.box("slots.%d" % i) for i in range(8)]
+    return [(SLOT_TITLE, TEXT)] + [((x, y, x + w + 1, y + h + 1), TEXT) for x, y, w, h in fields]
+
+
+PANEL_BUTTONS = ("bridge.phasers", "bridge.torpedoes", "bridge.nav", "bridge.shields", "bridge.status", "bridge.map",
+                 "bridge.computer", "bridge.messages")
 
 
 def panel_labels():
     # Every font's label reaches past the middle of the face; Glide's and
     # OpenGL's bitmap fonts run wider than the system's and set descenders
     # two rows lower: the whole face within the button's border.
-    return [((80 * i + 1, 2, 80 * i + 79, 23), TEXT) for i in range(8)]
+    faces = []
+    for name in PANEL_BUTTONS:
+        x, y, w, h = places.box(name)
+        faces.append(((x + 1, y + 2, x + w - 1, y + h - 1), TEXT))
+    return faces
 
 
 # The Computer panel's inspector box and the Messages panel's log, on the
 # right-hand panel at (320, 24): lines of text, wrapped by each font's widths.
+# The new-game dialog's name field, its text reaching a pixel past it.
+NAME_FIELD = (lambda x, y, w, h: (x, y, x + w + 1, y + h + 1))(*places.box("new_game.name"))
 INSPECTOR_TEXT = ((327, 31, 493, 128), TEXT)
 LOG_TEXT = ((326, 24, 640, 182), TEXT)
 # The crafted game's lines whose last pixel shows: the Torpedoes dial's
@@ -65,31 +81,30 @@ MAP_BOX_CORNER = ((527, 80, 528, 81), LINE_END)
 
 
 WINDOW = ("window",)
-PANELS = ("rect", (0, 0, WIDTH, 188))
+PANELS = ("rect", (0, 0, WIDTH, places.corner("bridge.tactical")[1]))
+SLOT_DIALOG = group_labels("slots")
 
 # screen: (what is compared, the allowed differences as (rect, reason))
 SCREENS = {
-    "play-menu": (WINDOW, main_menu_labels()),
-    "play-new-game": (WINDOW, main_menu_labels() + dialog_labels((325, 318), (225, 318)) +
-                      [((249, 166, 461, 196), TEXT)]),
-    "play-esc-menu": (("picture", "bmp/escmenu.bmp", 176, 27),
-                      [(label_band(182, 87 + 54 * k, 276, 48), TEXT) for k in range(6)]),
-    "play-save": (("picture", "bmp/loadsave.bmp", 154, 60), slot_texts() + dialog_labels((344, 383), (194, 383))),
-    "play-save-typed": (("picture", "bmp/loadsave.bmp", 154, 60),
-                        slot_texts() + dialog_labels((344, 383), (194, 383))),
-    "reload-load": (WINDOW, main_menu_labels() + slot_texts() + dialog_labels((344, 383), (194, 383))),
-    "win-load": (WINDOW, main_menu_labels() + slot_texts() + dialog_labels((344, 383), (194, 383))),
+    "play-menu": (WINDOW, group_labels("main_menu")),
+    "play-new-game": (WINDOW, group_labels("main_menu") + labels("new_game.ok", "new_game.cancel") +
+                      [(NAME_FIELD, TEXT)]),
+    "play-esc-menu": (("picture", "esc_menu"), group_labels("esc_menu")),
+    "play-save": (("picture", "slots"), slot_texts() + SLOT_DIALOG),
+    "play-save-typed": (("picture", "slots"), slot_texts() + SLOT_DIALOG),
+    "reload-load": (WINDOW, group_labels("main_menu") + slot_texts() + SLOT_DIALOG),
+    "win-load": (WINDOW, group_labels("main_menu") + slot_texts() + SLOT_DIALOG),
     "win-panels-15": (PANELS, panel_labels() + [((440, 51, 476, 67), CLOCK)]),
     "win-panels-26": (PANELS, panel_labels() + [NEEDLE_TIP, MAP_BOX_CORNER]),
     "win-panels-37": (PANELS, panel_labels() + [NEEDLE_TIP, INSPECTOR_TEXT]),
     "win-panels-48": (PANELS, panel_labels() + [LOG_TEXT]),
     # The digit cells of the second and last rows: hours used and score.
-    "win-end-game": (("picture", "bmp/enddlg.bmp", 150, 110),
-                     dialog_labels((272, 332)) + [((421, 207, 463, 229), HOURS_USED), ((421, 307, 463, 329), SCORE)]),
+    "win-end-game": (("picture", "end_game"),
+                     labels("end_game.ok") + [((421, 207, 463, 229), HOURS_USED), ((421, 307, 463, 329), SCORE)]),
     # The won game's row is the table's first; its score cell.
-    "win-high-scores": (("picture", "bmp/hiscore.bmp", 154, 54),
-                        dialog_labels((374, 386), (264, 386)) + [((178, 144, 408, 144 + 24 * 10), TEXT),
-                                                                 ((421, 142, 466, 169), SCORE)]),
+    "win-high-scores": (("picture", "high_scores"),
+                        labels("high_scores.ok", "high_scores.credits") + [((178, 144, 408, 144 + 24 * 10), TEXT),
+                                                                           ((421, 142, 466, 169), SCORE)]),
 }
 
 
@@ -100,8 +115,9 @@ def compared_pixels(what, art):
     if kind == "rect":
         left, top, right, bottom = what[1]
         return [(x, y) for y in range(top, bottom) for x in range(left, right)]
-    _, picture, px, py = what
-    w, h, rows = read_bmp(os.path.join(art, picture))
+    _, name = what
+    px, py = places.corner(name)
+    w, h, rows = read_bmp(os.path.join(art, places.picture(name)))
     return [(px + x, py + y) for y in range(h) for x in range(w) if rows[y][x] != (0, 0, 0)]
 
 
@@ -114,8 +130,8 @@ def allowed_reason(x, y, allowed):
 
 def compare(screen, reference, other, art):
     what, allowed = SCREENS[screen]
-    _, _, ref = read_ppm(reference)
-    _, _, got = read_ppm(other)
+    ref = Screen.ppm(reference).raw
+    got = Screen.ppm(other).raw
     differ, excused = [], {}
     for x, y in compared_pixels(what, art):
         if quantize(ref(x, y)) == quantize(got(x, y)):

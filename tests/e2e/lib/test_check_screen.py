@@ -1,6 +1,6 @@
 """test_check_screen.py ART
 
-check-screen.py's cursor mode on screenshots made here: a root window with
+corvane_e2e.check_screen's cursor mode on screenshots made here: a root window with
 the game's window at an offset, the data tool's cursor drawn into it where
 the game would draw it (cut off at the window's edges), and beyond the
 window's edge pixels of another colour."""
@@ -10,9 +10,7 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "dialogs"))
-from dialogart import read_bmp  # noqa: E402
+from corvane_e2e.pictures import read_bmp
 
 ART = os.path.abspath(sys.argv[1])
 ROOT_WIDTH, ROOT_HEIGHT = 700, 520
@@ -42,7 +40,7 @@ def make_shot(path, cursor_at):
 
 
 def check(shot, x, y):
-    return subprocess.run([sys.executable, os.path.join(HERE, "check-screen.py"), "cursor", shot, str(ROOT_WIDTH),
+    return subprocess.run([sys.executable, "-m", "corvane_e2e.check_screen", "cursor", shot, str(ROOT_WIDTH),
                            str(ROOT_HEIGHT), ART, str(ORIGIN[0]), str(ORIGIN[1]), str(x), str(y)],
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 

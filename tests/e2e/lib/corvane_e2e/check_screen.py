@@ -1,63 +1,44 @@
-#!/usr/bin/env python3
-"""check-screen.py: reads the game's picture off a root-window screenshot.
+"""python3 -m corvane_e2e.check_screen: reads the game's picture off a root-window screenshot.
 
-  check-screen.py menu SHOT WIDTH HEIGHT ART
+  check_screen menu SHOT WIDTH HEIGHT ART
       Finds "bmp\\maindlg.bmp" on the screen and prints the window's client
       origin "X Y". Every pixel of the picture but the four buttons (drawn
       over it with their labels) is compared at 5-6-5; the differences must
       fit in one box of the cursor's size (the game draws its cursor). Exits
       1 when the picture is not on the screen once, or differs elsewhere.
-  check-screen.py bridge SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y
+  check_screen bridge SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y
       Compares the bridge's row of eight panel buttons (y 0 to 23) with the
       frames of "bmp\\panelbut.bmp": Nav and Map selected (frame 1), the
       others not (frame 0). In the label rows a pixel may differ only
       towards the label's red. Exits 1 on any other difference.
 
-  check-screen.py dialog SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y PICTURE X Y [BUTTONS X Y]...
+  check_screen dialog SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y PICTURE X Y [BUTTONS X Y]...
       Finds the data tool's PICTURE drawn with black transparent at (X, Y)
       of the window: of its pixels that are not black and not under one of
       the buttons (a frame of the strip BUTTONS at (X, Y)), four in five or
       more must equal the screen's at 5-6-5 (the rest may lie under the
       dialog's texts and the cursor). Exits 1 otherwise.
 
-  check-screen.py cursor SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y X Y
+  check_screen cursor SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y X Y
       Finds the game's cursor ("bmp\\cursor.bmp", black transparent) at
       (X, Y) of the window, cut off at the window's edges: each of its
       pixels that is not black and lies in the window equals the screen's
       at 5-6-5. Exits 1 otherwise. A frame that shows the cursor where the
       pointer went last was drawn after every input sent before the move.
 
-  check-screen.py turned BEFORE AFTER
+  check_screen turned BEFORE AFTER
       Of the tactical grid's bright green pixels below the panels in the
       window picture BEFORE (PPM), fewer than half may be green in AFTER:
       the camera has turned. Exits 1 otherwise.
 
 SHOT is a raw 8-bit RGB screenshot of the root window (ImageMagick's
 "import -window root -depth 8 rgb:SHOT")."""
-import os
 import sys
 
+from . import places
+from .pictures import Screen, quantize as q, read_bmp
 
-# The dialogs' reader of the data tool's pictures; one reader for both.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs"))
-from dialogart import read_bmp, read_ppm  # noqa: E402
-
-
-def q(c):
-    return (c[0] & 0xF8, c[1] & 0xFC, c[2] & 0xF8)
-
-
-class Screen:
-    def __init__(self, path, width, height):
-        self.data = open(path, "rb").read()
-        self.width, self.height = width, height
-
-    def at(self, x, y):
-        i = 3 * (y * self.width + x)
-        return q(self.data[i:i + 3])
-
-
-MENU_BUTTONS = [(185, 90 + 62 * k, 276, 48) for k in range(4)]
+MENU_BUTTONS = [places.box(name) for name in places.named("main_menu")]
 CURSOR_SIZE = 32
 
 
@@ -125,6 +106,11 @@ def is_red_over(got, face):
     return got[1] <= face[1] + 4 and got[2] <= face[2] + 8 and (got[1] < face[1] or got[2] < face[2] or got[0] != face[0])
 
 
+PANEL_BUTTONS = [places.corner(name) for name in ("bridge.phasers", "bridge.torpedoes", "bridge.nav",
+                                                  "bridge.shields", "bridge.status", "bridge.map",
+                                                  "bridge.computer", "bridge.messages")]
+
+
 def check_bridge(screen, art, ox, oy):
     w, h, rows = read_bmp(f"{art}/bmp/panelbut.bmp")
     frame_width = w // 3
@@ -134,7 +120,7 @@ def check_bridge(screen, art, ox, oy):
         for y in range(h):
             for x in range(frame_width):
                 expected = q(rows[y][frame * frame_width + x])
-                got = screen.at(ox + 80 * button + x, oy + y)
+                got = screen.at(ox + PANEL_BUTTONS[button][0] + x, oy + PANEL_BUTTONS[button][1] + y)
                 compared += 1
                 if got == expected:
                     continue
@@ -148,12 +134,14 @@ def check_bridge(screen, art, ox, oy):
 
 DIALOG_SHARE = 0.8
 TURNED_SHARE = 0.5
+# The grid is looked for a little below the panels' bottom.
+GRID_TOP = 200
 
 
 def grid_pixels(path):
-    _, _, at = read_ppm(path)
-    return {(x, y) for y in range(200, 480) for x in range(640)
-            if at(x, y)[1] > 200 and at(x, y)[0] < 100 and at(x, y)[2] < 100}
+    picture = Screen.ppm(path)
+    return {(x, y) for y in range(GRID_TOP, picture.height) for x in range(picture.width)
+            if picture.raw(x, y)[1] > 200 and picture.raw(x, y)[0] < 100 and picture.raw(x, y)[2] < 100}
 
 
 def check_turned(before, after):
@@ -180,7 +168,7 @@ def check_dialog(screen, art, ox, oy, picture, px, py, buttons):
     return 0 if compared and same >= DIALOG_SHARE * compared else 1
 
 
-WINDOW_WIDTH, WINDOW_HEIGHT = 640, 480
+WINDOW_WIDTH, WINDOW_HEIGHT = places.box("window")[2:]
 
 
 def check_cursor(screen, art, ox, oy, cx, cy):

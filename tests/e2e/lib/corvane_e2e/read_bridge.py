@@ -1,7 +1,6 @@
-#!/usr/bin/env python3
-"""read-bridge.py MODE SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y [ARG...]
+"""python3 -m corvane_e2e.read_bridge MODE SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y [ARG...]
 
-Reads the game's bridge off a root-window screenshot (bridgescreen.py).
+Reads the game's bridge off a root-window screenshot (bridge.py).
 
   numbers KIND      prints "NAME=VALUE" for every number of the panel of
                     KIND (1-5) that is shown ("?" where one does not read),
@@ -24,31 +23,39 @@ Reads the game's bridge off a root-window screenshot (bridgescreen.py).
                     a damaged system. Exits 1 if not.
   noise KIND        prints "DIGEST SAME": a digest of the right panel and
                     how many of its pixels equal the art of KIND.
-  region X Y W H    prints a digest of the client rectangle's pixels.
+  region PLACE      prints a digest of the named place's pixels.
+  condition_red     exits 0 when Status's condition light is red (a cube
+                    shares the ship's quadrant), 1 when not.
   menu              the in-game menu's picture (black transparent) stands
                     at (176, 27) over the cockpit, apart from its buttons
                     and one cursor-sized box; exits 1 if not.
 """
 import hashlib
-import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import savefile  # noqa: E402
-from bridgescreen import (BACKGROUNDS, CELL_W, COMPUTER_TEXT, MODEL_WINDOW, NUMBERS, PANEL_H,  # noqa: E402
-                          PANEL_TOP, PANEL_W, SYSTEMS, Art, Screen, compare_panel, expected_cells, map_cell,
-                          is_text_green, masks, quantize, read_digit, read_panel, text_rows)
+from . import places, savefile
+from .bridge import (BACKGROUNDS, COMPUTER_TEXT, MODEL_WINDOW, NUMBERS, PANEL_H, PANEL_TOP, PANEL_W, SYSTEMS,
+                     compare_panel, expected_cells, is_text_green, map_cell, masks, panel_left, read_panel,
+                     text_rows)
+from .digits import CELL_W, read_digit
+from .pictures import Art, Screen, quantize
 
-LOG_LINE = (0, 188, 319, 212)
+# The log's newest line: the first rows of the tactical view, under the
+# left panel.
+LOG_LINE = (0, places.corner("bridge.tactical")[1], places.edges("bridge.left_panel")[2],
+            places.corner("bridge.tactical")[1] + 24)
 # The Computer's lines start 14 rows into the panel, one text height apart;
 # drawplex writes with the system font, 16 rows high under Wine.
 COMPUTER_FIRST_LINE = 14
 SYSTEM_FONT_HEIGHT = 16
 WORD_GAP = 4
-CLIENT_WIDTH = 640
-ESC_MENU = (176, 27)
-ESC_BUTTONS = [(182, 87 + 54 * k, 276, 48) for k in range(6)]
+CLIENT_WIDTH = places.box("window")[2]
+ESC_MENU = places.corner("esc_menu")
+ESC_BUTTONS = [places.box(name) for name in places.named("esc_menu")]
 CURSOR_SIZE = 32
+
+
+RIGHT = panel_left(5)
 
 
 def numbers(screen, art, kind):
@@ -60,12 +67,12 @@ def numbers(screen, art, kind):
 def visited_quadrants(screen, art):
     """The quadrants whose three Map counts read as digits, leaving out the
     lines where the ship's box may stand."""
-    skip = {(320 + x, PANEL_TOP + y) for l, t, r, b in masks(6) for y in range(t, b + 1) for x in range(l, r + 1)}
+    skip = {(RIGHT + x, PANEL_TOP + y) for l, t, r, b in masks(6) for y in range(t, b + 1) for x in range(l, r + 1)}
     visited = []
     for qy in range(8):
         for qx in range(8):
             x, y = map_cell(qx, qy)
-            counts = [read_digit(screen, art, 320 + x + CELL_W * i, PANEL_TOP + y, skip) for i in range(3)]
+            counts = [read_digit(screen, art, RIGHT + x + CELL_W * i, PANEL_TOP + y, skip) for i in range(3)]
             if all(len(c) == 1 for c in counts):
                 visited.append((qx, qy, [c[0] for c in counts]))
     return visited
@@ -107,7 +114,7 @@ def words(screen, top, bottom):
 
 def log(screen):
     rows = text_rows(screen, *LOG_LINE)
-    if not rows or not 188 <= rows[0][0] <= 192:
+    if not rows or not LOG_LINE[1] <= rows[0][0] <= LOG_LINE[1] + 4:
         print(f"FAIL no green log line at y 188: rows {rows}")
         return 1
     print(f"log line: rows {rows[0][0]}-{rows[0][1]}")
@@ -129,13 +136,13 @@ def log_words(screen, expected):
 
 def computer(screen):
     left, top, right, bottom = COMPUTER_TEXT
-    rows = text_rows(screen, 320 + left, PANEL_TOP + top, 320 + right, PANEL_TOP + bottom)
+    rows = text_rows(screen, RIGHT + left, PANEL_TOP + top, RIGHT + right, PANEL_TOP + bottom)
     # A line is a cell of the text's height, not a band of rows: garbled
     # text may hold only glyphs such as '^' and '_', whose rows leave a gap
     # inside one line.
     lines = {(first - PANEL_TOP - COMPUTER_FIRST_LINE) // SYSTEM_FONT_HEIGHT for first, _ in rows}
     left, top, right, bottom = MODEL_WINDOW
-    lit = sum(max(screen.raw(320 + x, PANEL_TOP + y)) > 24
+    lit = sum(max(screen.raw(RIGHT + x, PANEL_TOP + y)) > 24
               for y in range(top, bottom + 1) for x in range(left, right + 1))
     print(f"lines={len(lines)} model={lit}")
     return 0
@@ -170,11 +177,16 @@ def status(screen, art, values_path):
     return 0
 
 
+def condition_red(screen):
+    r, g, _ = screen.raw(*places.centre("status.condition"))
+    return 0 if r > 160 and g < 100 else 1
+
+
 def noise(screen, art, kind):
     background = art.image(BACKGROUNDS[kind])
-    same = sum(screen.at(320 + x, PANEL_TOP + y) == quantize(background[y][x])
+    same = sum(screen.at(RIGHT + x, PANEL_TOP + y) == quantize(background[y][x])
                for y in range(PANEL_H) for x in range(PANEL_W))
-    region(screen, 320, PANEL_TOP, PANEL_W, PANEL_H, end=" ")
+    region(screen, RIGHT, PANEL_TOP, PANEL_W, PANEL_H, end=" ")
     print(same)
     return 0
 
@@ -209,7 +221,7 @@ def menu(screen, art):
 
 def main():
     mode, shot, width, height, folder, ox, oy = sys.argv[1:8]
-    args = [int(v) for v in sys.argv[8:]] if mode != "status" else []
+    args = [int(v) for v in sys.argv[8:]] if mode not in ("status", "region") else []
     screen = Screen(shot, int(width), int(height), int(ox), int(oy))
     art = Art(folder)
     if mode == "numbers":
@@ -224,10 +236,12 @@ def main():
         return computer(screen)
     if mode == "status":
         return status(screen, art, sys.argv[8])
+    if mode == "condition_red":
+        return condition_red(screen)
     if mode == "noise":
         return noise(screen, art, args[0])
     if mode == "region":
-        return region(screen, *args)
+        return region(screen, *places.box(sys.argv[8]))
     if mode == "menu":
         return menu(screen, art)
     print(f"unknown mode {mode}")

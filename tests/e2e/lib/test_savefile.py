@@ -1,4 +1,4 @@
-"""test_savefile.py [EMULATOR] CRAFTSAVE
+"""test_savefile.py [EMULATOR] CRAFTSAVE (corvane_e2e on PYTHONPATH)
 
 savefile.py against saves that craftsave wrote with the game's own writer:
 what it reads must be what craftsave printed after loading the same file
@@ -11,8 +11,7 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import savefile  # noqa: E402
+from corvane_e2e import savefile
 
 # The runs change folder: paths given relative to this one are made whole.
 CRAFTSAVE = [os.path.abspath(arg) if os.path.exists(arg) else arg for arg in sys.argv[1:]]

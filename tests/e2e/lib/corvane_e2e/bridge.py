@@ -1,22 +1,20 @@
-"""bridgescreen.py: the bridge's cockpit as the game draws it, read off a
-root-window screenshot.
+"""The bridge's cockpit as the game draws it, read off a root-window
+screenshot.
 
 Where the two panels and their numbers stand, the panels' backgrounds with
-the parts the game draws over them, and the digits read back by template
-match against the data tool's "bmp\\digits.bmp" (12 x 16 cells, cell d at
-x = 12 d). Positions are the window's client coordinates; a display keeps
-5-6-5 pixels, so colours are compared quantized. Used by the bridge probe's
+the parts the game draws over them, and their digits (digits.py).
+Positions are the window's client coordinates; a display keeps 5-6-5
+pixels, so colours are compared quantized. Used by the bridge probe's
 checker and by the game's runs under Wine."""
 import os
+import runpy
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "dialogs"))
-from dialogart import quantize, read_bmp  # noqa: E402
+from . import places
+from .digits import CELL_H, CELL_W, THREE, read_digit, read_number
+from .pictures import quantize
 
-PANEL_W, PANEL_H = 320, 164
-PANEL_TOP = 24
-CELL_W, CELL_H = 12, 16
-THREE = (0, 12, 24)
+_, PANEL_TOP, PANEL_W, PANEL_H = places.box("bridge.left_panel")
 
 BACKGROUNDS = {1: "phasers.bmp", 2: "torpanel.bmp", 3: "navpanel.bmp", 4: "shields.bmp",
                5: "status.bmp", 6: "mappanel.bmp", 7: "computer.bmp", 8: "msgpanel.bmp"}
@@ -45,7 +43,7 @@ MODEL_WINDOW = (173, 13, 307, 147)
 
 
 def panel_left(kind):
-    return 0 if kind <= 4 else 320
+    return places.corner("bridge.left_panel" if kind <= 4 else "bridge.right_panel")[0]
 
 
 def map_cell(qx, qy):
@@ -68,62 +66,6 @@ def digits_of(value, count):
     if value < 0:
         return [0] * count
     return [(value // 10 ** (count - 1 - i)) % 10 for i in range(count)]
-
-
-class Screen:
-    """A raw 8-bit RGB screenshot of the root window (ImageMagick's "import
-    -window root -depth 8 rgb:SHOT"), read at the window's client
-    coordinates."""
-
-    def __init__(self, path, width, height, ox, oy):
-        with open(path, "rb") as f:
-            self.data = f.read()
-        self.width, self.height = width, height
-        self.ox, self.oy = ox, oy
-
-    def raw(self, x, y):
-        i = 3 * ((self.oy + y) * self.width + self.ox + x)
-        return tuple(self.data[i:i + 3])
-
-    def at(self, x, y):
-        return quantize(self.raw(x, y))
-
-
-class Art:
-    """The data tool's pictures, from its staging folder."""
-
-    def __init__(self, folder):
-        self.folder = folder
-        self.cache = {}
-        strip = self.image("digits.bmp")
-        self.templates = [[quantize(strip[y][CELL_W * d + x]) for y in range(CELL_H) for x in range(CELL_W)]
-                          for d in range(10)]
-
-    def image(self, name):
-        if name not in self.cache:
-            self.cache[name] = read_bmp(os.path.join(self.folder, "bmp", name))[2]
-        return self.cache[name]
-
-
-def read_digit(screen, art, x, y, skip=frozenset()):
-    """The digits whose cell equals the screen's 12 x 16 pixels at client
-    (x, y), leaving out the places in skip: [d] when it reads, [] when it
-    does not."""
-    places = [(dx, dy) for dy in range(CELL_H) for dx in range(CELL_W) if (x + dx, y + dy) not in skip]
-    shown = [screen.at(x + dx, y + dy) for dx, dy in places]
-    return [d for d in range(10) if [art.templates[d][CELL_W * dy + dx] for dx, dy in places] == shown]
-
-
-def read_number(screen, art, x, y, places=THREE):
-    """The number shown with its digits at client (x, y) + places, or None
-    when a cell is no digit."""
-    value = 0
-    for dx in places:
-        read = read_digit(screen, art, x + dx, y)
-        if len(read) != 1:
-            return None
-        value = 10 * value + read[0]
-    return value
 
 
 def read_panel(screen, art, kind):
@@ -236,8 +178,7 @@ def sector_on_screen(yaw, sx, sy):
     """The client point where the centre of sector (sx, sy) of the shown
     quadrant lies in the tactical view at camera yaw (degrees), by the scene
     checker's own projection of the game's camera."""
-    import runpy
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "game", "view", "scene",
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "game", "view", "scene",
                         "check-scene.py")
     project = runpy.run_path(path)["project"]
     x, y, _ = project(yaw, 10.0 * sx - 35.0, 0.0, 10.0 * sy - 35.0)
@@ -245,8 +186,9 @@ def sector_on_screen(yaw, sx, sy):
 
 
 if __name__ == "__main__":
-    # bridgescreen.py sector YAW SX SY: prints the sector's client point "X Y".
+    # python3 -m corvane_e2e.bridge sector YAW SX SY: prints the sector's
+    # client point "X Y".
     if len(sys.argv) == 5 and sys.argv[1] == "sector":
         print(*sector_on_screen(*(int(v) for v in sys.argv[2:5])))
     else:
-        sys.exit("usage: bridgescreen.py sector YAW SX SY")
+        sys.exit("usage: python3 -m corvane_e2e.bridge sector YAW SX SY")

@@ -1,34 +1,35 @@
-#!/usr/bin/env python3
-"""read-menus.py MODE SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y [ARG...]
+"""python3 -m corvane_e2e.read_menus MODE SHOT WIDTH HEIGHT ART ORIGIN_X ORIGIN_Y [ARG...]
 
 Reads the game's menus and dialogs off a root-window screenshot, at the
-window's client coordinates (bridgescreen.py's screen, art and digit
-reader).
+window's client coordinates, at places named in places.txt.
 
-  button STRIP FRAME X Y [STRIP FRAME X Y]...
-      Each button stands at (X, Y) as frame FRAME (0 normal, 1 pressed,
-      2 disabled) of the data tool's strip "bmp\\STRIP" (three frames side
-      by side, black transparent). The label band (the middle third of the
+  button PLACE FRAME [PLACE FRAME]...
+      Each button stands at its place as frame FRAME (0 normal, 1 pressed,
+      2 disabled) of its strip (the place's picture: three frames side by
+      side, black transparent). The label band (the middle third of the
       height, all but 10 pixels at each end) is left out: the program
       draws its text there. Exits 1 on any other difference.
-  numbers X Y [X Y]...
+  numbers PLACE...
       Prints the three-digit numbers drawn with "bmp\\digits.bmp" at each
-      (X, Y) on one line, "???" for any that does not read.
-  lines LEFT TOP RIGHT BOTTOM
+      place on one line, "???" for any that does not read.
+  lines PLACE
       Prints the number of bands of rows holding the game's green text in
-      the rectangle (a message box's text).
+      the place (a message box's text).
 """
-import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from bridgescreen import Art, Screen, quantize, read_number, text_rows  # noqa: E402
+from . import places
+from .bridge import text_rows
+from .digits import read_number
+from .pictures import Art, Screen, quantize
 
 FRAMES = 3
 LABEL_MARGIN = 10
 
 
-def button(screen, art, strip, frame, x, y):
+def button(screen, art, name, frame):
+    strip = places.picture(name)
+    x, y = places.corner(name)
     image = art.image(strip)
     width, height = len(image[0]) // FRAMES, len(image)
     compared = differ = 0
@@ -43,7 +44,7 @@ def button(screen, art, strip, frame, x, y):
             if screen.at(x + dx, y + dy) != quantize(colour):
                 differ += 1
                 first = first or (dx, dy)
-    print(f"{strip} frame {frame} at {x} {y}: {compared} pixels compared, {differ} differ"
+    print(f"{name} ({strip}) frame {frame} at {x} {y}: {compared} pixels compared, {differ} differ"
           + (f", first at {first}" if first else ""))
     return 1 if differ or not compared else 0
 
@@ -55,16 +56,15 @@ def main():
     art = Art(folder)
     if mode == "button":
         failed = 0
-        for i in range(0, len(args), 4):
-            failed |= button(screen, art, args[i], int(args[i + 1]), int(args[i + 2]), int(args[i + 3]))
+        for i in range(0, len(args), 2):
+            failed |= button(screen, art, args[i], int(args[i + 1]))
         return failed
-    places = [int(v) for v in args]
     if mode == "numbers":
-        values = [read_number(screen, art, x, y) for x, y in zip(places[0::2], places[1::2])]
+        values = [read_number(screen, art, *places.corner(name)) for name in args]
         print(" ".join("???" if v is None else "%03d" % v for v in values))
         return 0
     if mode == "lines":
-        print(len(text_rows(screen, *places)))
+        print(len(text_rows(screen, *places.edges(args[0]))))
         return 0
     print(f"unknown mode {mode}")
     return 2
