@@ -13,9 +13,7 @@
 
 namespace {
 
-// How long the runner may take over a screenshot, and the program over
-// quitting after Escape.
-const unsigned kScreenshotWaitMs = 120000;
+// How long the program may take over quitting after Escape.
 const int kQuitWaitFrames = 200;
 
 bool Within(int expected, int got, int tolerance)
@@ -256,7 +254,7 @@ bool cConformanceApplication::AwaitScreenshot()
         Report(true, Format("screenshot %d taken", m_screenshots));
         return true;
     }
-    if (GetMilliseconds() - m_stepStart > kScreenshotWaitMs) {
+    if (GetMilliseconds() - m_stepStart > RunnerAnswerWaitMs()) {
         Report(false, Format("screenshot %d: the runner never answered", m_screenshots));
         return true;
     }
