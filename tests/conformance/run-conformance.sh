@@ -32,9 +32,10 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM
 
-# Wine's error messages (not its warnings) reach wine.log, which a run that
-# fails shows.
-export CORVANE_WINEDEBUG="${CORVANE_WINEDEBUG:--all,err+all}"
+# Wine's error messages (not its warnings) and each library as it loads
+# reach wine.log, which a run that fails shows: a start-up that hangs then
+# says how far it came.
+export CORVANE_WINEDEBUG="${CORVANE_WINEDEBUG:--all,err+all,+loaddll}"
 winebed_env "$build"
 # DirectDraw draws on Wine's CPU renderer unless a run asks for Direct3D
 # (CORVANE_WINE_D3D_CONFIG=renderer=gl).
