@@ -105,7 +105,7 @@ report_hang() {
         else
             echo "  the program has written no result: the hang is before or in its start-up"
         fi
-        echo "  screenshots asked $(ls "$run"/conformance-ready-*.txt 2>/dev/null | wc -l), answered $((shot - 1))"
+        echo "  screenshots asked $(ls "$run"/conformance-ready-*.txt 2>/dev/null | wc -l), answered $(ls "$run"/conformance-shot-*.txt 2>/dev/null | wc -l)"
         echo "  processes of the bed:"
         bed_processes
         echo "  windows on the display:"
@@ -124,6 +124,18 @@ runner=$!
 winebed_run "$limit" "$WINEBED_WINE" "$build/tests-bin/msgbox.exe" "Quenvar Message" \
     -from "$(winebed_windows_path "$(dirname "$program")")" -wait "$limit" >"$run/box.txt" 2>/dev/null &
 watcher=$!
+
+# The look before the limit runs on its own, not in the loop below: on a
+# machine at a load of 90 one screenshot and its checker took minutes, and
+# the loop reached the limit without looking. Its sleep is ended with it.
+(
+    trap 'kill $sleeper 2>/dev/null; exit 0' TERM
+    sleep "$look_at" &
+    sleeper=$!
+    wait $sleeper
+    report_hang "$mode mode, depth $depth"
+) </dev/null >/dev/null 2>&1 &
+looker=$!
 
 # Answers the program's screenshot requests until it ends.
 shot=1
@@ -153,14 +165,11 @@ while kill -0 "$runner" 2>/dev/null; do
         touch "$run/conformance-shot-$shot.txt"
         shot=$((shot + 1))
     fi
-    if [ ! -e "$run/hang.txt" ] && [ $((SECONDS - started)) -ge "$look_at" ]; then
-        report_hang "$mode mode, depth $depth"
-    fi
     sleep 0.5
 done
 wait "$runner"
-kill "$watcher" 2>/dev/null
-wait "$watcher" 2>/dev/null
+kill "$watcher" "$looker" 2>/dev/null
+wait "$watcher" "$looker" 2>/dev/null
 
 [ ! -e "$run/wine-first-start.log" ] || echo "note: the first start ended in the dynamic loader and was made again"
 results="$run/conformance-results.txt"
