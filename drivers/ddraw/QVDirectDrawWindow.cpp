@@ -322,9 +322,17 @@ void cQVDirectDrawWindow::Destroy()
     SuspendSoundDevice();
     // DirectDraw must not be left drawing on a closed window: Wine's Direct3D
     // loses its OpenGL context with it, and the next set-up, or the release
-    // of the device and the DirectDraw object, then corrupts its memory. The
-    // desktop holds DirectDraw until the next set-up or the shutdown.
-    if (GetWindowHandle())
+    // of the device and the DirectDraw object, then corrupts its memory. So
+    // the Direct3D device and the display surfaces go while the window is
+    // still there (a mode switch has released them already; the shutdown
+    // has not), the mouse lets go of it, and the desktop holds DirectDraw
+    // until the next set-up or the shutdown.
+    ReleaseD3DRasterizerDevice();
+    ReleaseDisplaySurfaces();
+    if (GetWindowHandle()) {
+        if (gMouse)
+            gMouse->Unacquire();
         m_directDraw->SetCooperativeLevel(GetDesktopWindow(), DDSCL_NORMAL);
+    }
     cIQVWindowsWindow::Destroy();
 }

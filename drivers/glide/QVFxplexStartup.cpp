@@ -54,8 +54,12 @@ void InitializeDriver(cQVPlatformFactory& factory)
     SetGlideStartState();
 }
 
+// The shared steps made the DirectInput mouse, and the input poll acquires
+// it: it is let go here, as the other drivers do, rather than left to the
+// process's end.
 void ShutdownDriver()
 {
+    ReleaseDirectInputMouse();
 }
 
 // fxplex keeps no log: every trace text is discarded.

@@ -13,9 +13,7 @@
 
 namespace {
 
-// How long the runner may take over a screenshot, and the program over
-// quitting after Escape.
-const unsigned kScreenshotWaitMs = 120000;
+// How long the program may take over quitting after Escape.
 const int kQuitWaitFrames = 200;
 
 bool Within(int expected, int got, int tolerance)
@@ -126,20 +124,26 @@ bool cConformanceApplication::CheckCanonical()
            Format("check %d: drawing left OpenGL error 0x%X", m_checks, readback.GetDriverError()));
     if (captured) {
         CheckPoints("", m_scene.CanonicalPoints(), readback);
-        for (const sTextArea& text : m_scene.CanonicalTexts()) {
-            const sRgb colour = readback.Quantize(text.colour);
-            int pixels = 0;
-            for (int y = text.top; y < text.bottom; ++y)
-                for (int x = text.left; x < text.right; ++x)
-                    pixels += readback.At(x, y) == colour;
-            Report(pixels >= text.minimumPixels,
-                   Format("check %d: text in (%d, %d)-(%d, %d) left %d pixels of its colour (at least %d)", m_checks,
-                          text.left, text.top, text.right, text.bottom, pixels, text.minimumPixels));
-        }
+        CheckTexts("", m_scene.CanonicalTexts(), readback);
         CheckScreenSize(readback.GetWidth(), readback.GetHeight());
     }
     window.Refresh();
     return true;
+}
+
+void cConformanceApplication::CheckTexts(const char* picture, const std::vector<sTextArea>& texts,
+                                         const cConformanceReadback& readback)
+{
+    for (const sTextArea& text : texts) {
+        const sRgb colour = readback.Quantize(text.colour);
+        int pixels = 0;
+        for (int y = text.top; y < text.bottom; ++y)
+            for (int x = text.left; x < text.right; ++x)
+                pixels += readback.At(x, y) == colour;
+        Report(pixels >= text.minimumPixels,
+               Format("%scheck %d: text in (%d, %d)-(%d, %d) left %d pixels of its colour (at least %d)", picture,
+                      m_checks, text.left, text.top, text.right, text.bottom, pixels, text.minimumPixels));
+    }
 }
 
 bool cConformanceApplication::CheckStates()
@@ -250,7 +254,7 @@ bool cConformanceApplication::AwaitScreenshot()
         Report(true, Format("screenshot %d taken", m_screenshots));
         return true;
     }
-    if (GetMilliseconds() - m_stepStart > kScreenshotWaitMs) {
+    if (GetMilliseconds() - m_stepStart > RunnerAnswerWaitMs()) {
         Report(false, Format("screenshot %d: the runner never answered", m_screenshots));
         return true;
     }
@@ -303,18 +307,30 @@ bool ReadGlideCounters(sGlideCounters& counters)
 
 bool cConformanceApplication::MeasurePerformance()
 {
-    const int frames = GetCommandInt("frames", 0) > 0 ? GetCommandInt("frames", 0) : 100;
+    const int frames = GetCommandInt("frames", 0) > 1 ? GetCommandInt("frames", 0) : 100;
     static sGlideCounters start;
     // The first frame downloads what the picture needs; the rest are counted.
     if (m_stepFrames == 2)
         ReadGlideCounters(start);
     m_scene.DrawPerformance(*GetWindow());
-    GetWindow()->Refresh();
-    if (m_stepFrames < frames)
+    // The first frame and the last are read back: the first as its
+    // textures arrive, the last after every frame between has put them in
+    // place again (with little texture memory, evicting others each time).
+    // Reading back stays out of the time measured.
+    if (m_stepFrames == 1) {
+        CheckPerformanceFrame("first");
+        m_timedStart = GetMilliseconds();
+    }
+    if (m_stepFrames < frames) {
+        GetWindow()->Refresh();
         return false;
-    const unsigned elapsed = GetMilliseconds() - m_stepStart;
-    Report(true, Format("performance: %d frames in %u ms, %.2f frames per second", frames, elapsed,
-                        elapsed ? frames * 1000.0 / elapsed : 0.0));
+    }
+    const unsigned elapsed = GetMilliseconds() - m_timedStart;
+    const int timed = frames - 1;
+    CheckPerformanceFrame("last");
+    GetWindow()->Refresh();
+    Report(true, Format("performance: %d frames in %u ms, %.2f frames per second", timed, elapsed,
+                        elapsed ? timed * 1000.0 / elapsed : 0.0));
     sGlideCounters end;
     if (ReadGlideCounters(end)) {
         const unsigned counted = end.swaps - start.swaps;
@@ -324,6 +340,19 @@ bool cConformanceApplication::MeasurePerformance()
                             elapsed ? 100.0 * (end.presentSeconds - start.presentSeconds) * 1000.0 / elapsed : 0.0));
     }
     return true;
+}
+
+void cConformanceApplication::CheckPerformanceFrame(const char* frame)
+{
+    ++m_checks;
+    const std::string picture = Format("performance, %s frame: ", frame);
+    cConformanceReadback readback;
+    const bool captured = readback.Capture(*GetWindow());
+    Report(captured, Format("%scheck %d: back buffer read", picture.c_str(), m_checks));
+    if (!captured)
+        return;
+    CheckPoints(picture.c_str(), m_scene.PerformancePoints(), readback);
+    CheckTexts(picture.c_str(), m_scene.PerformanceTexts(), readback);
 }
 
 bool cConformanceApplication::AwaitQuit()

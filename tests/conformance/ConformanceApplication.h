@@ -49,6 +49,9 @@ private:
     void CheckPopupWindow();
     bool AwaitScreenshot();
     bool MeasurePerformance();
+    // Reads the frame of the performance picture just drawn back and checks it.
+    void CheckPerformanceFrame(const char* frame);
+    void CheckTexts(const char* picture, const std::vector<sTextArea>& texts, const cConformanceReadback& readback);
     bool AwaitQuit();
     void Report(bool passed, const std::string& text);
     void WriteReadyFile();
@@ -58,6 +61,7 @@ private:
     std::size_t m_current = 0;
     int m_stepFrames = 0;
     unsigned m_stepStart = 0;
+    unsigned m_timedStart = 0; // the performance picture's frames after the first
     int m_checks = 0;
     int m_screenshots = 0;
     bool m_fullScreen = false;

@@ -30,6 +30,13 @@ const int kLeftBarsY = 300;
 const int kBottomBarsX = 300;
 const int kEdgeTextX = 460, kEdgeTextAbove = 10;
 
+// The performance picture: a grid of small textured quads over the
+// background, panels below it with lines of text on the first ones.
+const int kGridX = 8, kGridY = 8, kGridColumns = 40, kGridRows = 25;
+const int kGridStepX = 15, kGridStepY = 11, kGridSide = 12;
+const int kPanelsX = 20, kPanelsY = 300, kPanelStepX = 210, kPanelStepY = 40;
+const int kLinesX = 30, kLinesY = 310, kLineStep = 14, kLines = 10;
+
 // The 3-D states picture.
 const int kGouraudX = 40, kGouraudY = 40, kStateSide = 64;
 const int kByVertexX = 140, kByConstantX = 240, kModulatedY = 40;
@@ -391,12 +398,12 @@ void cConformanceScene::DrawPerformance(cIQVPlatformWindow& window)
     window.Blackout();
     window.DrawSurface(0, 0, m_background, true);
     for (int panel = 0; panel < 4; ++panel)
-        window.DrawSurface(20 + 210 * (panel % 3), 300 + 40 * (panel / 3), m_panel, true);
+        window.DrawSurface(kPanelsX + kPanelStepX * (panel % 3), kPanelsY + kPanelStepY * (panel / 3), m_panel, true);
     const u32 colour = WindowColour(kWhite);
     char line[64];
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kLines; ++i) {
         std::snprintf(line, sizeof line, "Sector %d, %d: all quiet", i, 9 - i);
-        window.DrawText(30, 310 + 14 * i, line, &colour, true);
+        window.DrawText(kLinesX, kLinesY + kLineStep * i, line, &colour, true);
     }
     cIQVRasterizer& rasterizer = *window.GetRasterizer();
     const u32 white = VertexColour(kWhite);
@@ -405,9 +412,44 @@ void cConformanceScene::DrawPerformance(cIQVPlatformWindow& window)
     rasterizer.SetBlendMode(kSourceTexture, kSourceVertex, kSourceVertex, kBlendSourceA);
     rasterizer.SetTexture(m_checker);
     rasterizer.BeginScene();
-    for (int row = 0; row < 25; ++row)
-        for (int column = 0; column < 40; ++column)
-            DrawTexturedQuad(rasterizer, 8.0f + 15 * column, 8.0f + 11 * row, 12.0f, white);
+    for (int row = 0; row < kGridRows; ++row)
+        for (int column = 0; column < kGridColumns; ++column)
+            DrawTexturedQuad(rasterizer, static_cast<float>(kGridX + kGridStepX * column),
+                             static_cast<float>(kGridY + kGridStepY * row), static_cast<float>(kGridSide), white);
     rasterizer.EndScene();
     rasterizer.PopState();
+}
+
+// A quad spreads 64 texels over 12 pixels, so a pixel meets five or six.
+// The pixels checked are those whose texels stay in one checker cell
+// whether a rasterizer samples at the pixel's corner or at its centre:
+// pixel 2 of a side gives texels 10.5-13.1 (cell 1), pixel 10 52.5-55.1
+// (cell 6). The bottom row is left alone: the next row of quads covers it.
+std::vector<sCheckPoint> cConformanceScene::PerformancePoints() const
+{
+    std::vector<sCheckPoint> points;
+    static const int kQuads[3][2] = {{0, 0}, {20, 12}, {kGridColumns - 1, kGridRows - 1}};
+    static const char* const kQuadNames[3][2] = {{"first quad, cell 1,1", "first quad, cell 6,1"},
+                                                 {"middle quad, cell 1,1", "middle quad, cell 6,1"},
+                                                 {"last quad, cell 1,1", "last quad, cell 6,1"}};
+    for (int i = 0; i < 3; ++i) {
+        const int left = kGridX + kGridStepX * kQuads[i][0], top = kGridY + kGridStepY * kQuads[i][1];
+        points.push_back({kQuadNames[i][0], left + 2, top + 2, CheckerAt(12, 12)});
+        points.push_back({kQuadNames[i][1], left + 10, top + 2, CheckerAt(52, 12)});
+    }
+    // Beside the grid, between the grid and the panels, below the third panel.
+    static const int kBackground[3][2] = {{620, 100}, {300, 292}, {630, 470}};
+    for (const auto& at : kBackground)
+        points.push_back({"background", at[0], at[1], BackgroundAt(at[0], at[1])});
+    // The second and third panels, clear of the text.
+    const int second = kPanelsX + kPanelStepX, third = kPanelsX + 2 * kPanelStepX;
+    points.push_back({"second panel inside", second + 150, kPanelsY + 100, PanelAt(150, 100)});
+    points.push_back({"third panel inside", third + 160, kPanelsY + 60, PanelAt(160, 60)});
+    points.push_back({"third panel border", third + 2, kPanelsY + 2, PanelAt(2, 2)});
+    return points;
+}
+
+std::vector<sTextArea> cConformanceScene::PerformanceTexts() const
+{
+    return {sTextArea{kLinesX, kLinesY, kLinesX + 200, kLinesY + kLineStep * kLines, kWhite, 100}};
 }

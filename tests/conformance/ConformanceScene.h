@@ -49,6 +49,8 @@ public:
     // Tiled background, four panels, ten lines of text and 2000 textured
     // triangles.
     void DrawPerformance(cIQVPlatformWindow& window);
+    std::vector<sCheckPoint> PerformancePoints() const;
+    std::vector<sTextArea> PerformanceTexts() const;
 
 private:
     void DrawRasterized(cIQVRasterizer& rasterizer);

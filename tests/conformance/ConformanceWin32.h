@@ -1,5 +1,6 @@
 #pragma once
 // What the test programs the conformance runner starts ask of Windows.
+#include <cstdlib>
 #include <string>
 
 #include "platform/win32/QVWindows.h"
@@ -27,4 +28,15 @@ inline HWND FindOwnWindow()
 inline bool FileExists(const std::string& name)
 {
     return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// How long a program waits for the runner's answer to a screenshot: the
+// run's whole limit (CORVANE_TEST_TIMEOUT, seconds). On a busy machine the
+// runner's screenshot and its checker have taken minutes; a runner that
+// never answers is the run's hang, which the run ends and reports itself.
+inline unsigned RunnerAnswerWaitMs()
+{
+    const char* limit = std::getenv("CORVANE_TEST_TIMEOUT");
+    const long seconds = limit ? std::strtol(limit, nullptr, 10) : 0;
+    return static_cast<unsigned>(seconds > 0 ? seconds : 600) * 1000u;
 }

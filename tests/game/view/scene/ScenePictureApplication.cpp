@@ -17,7 +17,6 @@
 
 namespace {
 
-const unsigned kScreenshotWaitMs = 120000;
 // Frames drawn before a picture is taken, so that sparks have come alive.
 const int kWarmUpFrames = 40;
 const int kQuadrant = 5;
@@ -247,7 +246,7 @@ bool cScenePictureApplication::AwaitScreenshot()
         Report(true, "screenshot " + std::to_string(m_screenshots) + " taken");
         return true;
     }
-    if (GetMilliseconds() - m_stepStart > kScreenshotWaitMs) {
+    if (GetMilliseconds() - m_stepStart > RunnerAnswerWaitMs()) {
         Report(false, "screenshot " + std::to_string(m_screenshots) + ": the runner never answered");
         return true;
     }
