@@ -16,7 +16,8 @@ gamebed_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$gamebed_here/../../../scripts/lib/winebed.sh"
 
 # gamebed_begin CASE BUILD DRIVER: sets case_name, build, driver, run, art,
-# screen_width, screen_height.
+# screen_width, screen_height. The display's depth is 16 unless
+# CORVANE_DESKTOP_DEPTH says otherwise (24 is the desktop most players have).
 gamebed_begin() {
     case_name="$1" build="$2" driver="$3"
     winebed_env "$build"
@@ -27,7 +28,7 @@ gamebed_begin() {
     run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-game.XXXXXX")"
     trap gamebed_end EXIT
     trap 'exit 130' INT TERM
-    winebed_own_bed "$run" || fail "no display or Wine server of the run's own"
+    winebed_own_bed "$run" "${CORVANE_DESKTOP_DEPTH:-16}" || fail "no display or Wine server of the run's own"
     cp "$game/corvane.exe" "$game/$driver" "$game/data.blb" "$game"/*-*.dll "$run/" || fail "cannot copy the game"
     [ "$driver" != fxplex.dll ] || cp "$game/glide2x.dll" "$run/" || fail "cannot copy glide2x.dll"
     from="$(winebed_windows_path "$run")"
