@@ -18,6 +18,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 place_new_game=(300 114)     # main menu: New Game
 place_new_game_ok=(370 334)  # new-game dialog: Ok
 place_torpedo_panel=2        # the key that shows the Torpedoes panel
+place_nav_panel=3            # the key that shows Nav again
 place_torpedo_fire=(230 154) # Torpedoes panel: Fire
 place_menu_quit=(300 381)    # in-game menu: Quit
 place_quit_yes=(420 300)     # quit box: Yes
@@ -34,6 +35,14 @@ window_picture() {
     screenshot
     convert -size "${screen_width}x${screen_height}" -depth 8 "rgb:$run/root.rgb" \
         -crop "640x480+$origin_x+$origin_y" +repage "ppm:$1" || fail "cannot cut the window's picture"
+}
+
+# torpedoes: the Torpedoes panel's count as it reads now ("?" if not).
+torpedoes() {
+    screenshot
+    "$python" "$here/read-bridge.py" numbers 2 "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
+        "$origin_x" "$origin_y" >"$run/read.txt" 2>&1 || fail "cannot read Torpedoes: $(cat "$run/read.txt")"
+    sed -n 's/^torpedoes=//p' "$run/read.txt"
 }
 
 tactical_drawn() {
@@ -54,7 +63,13 @@ convert -size 640x480 xc:black "ppm:$run/black.ppm" || fail "cannot make a black
 wait_for tactical_drawn "the tactical grid below the panels"
 cat "$run/check.txt"
 keys "$place_torpedo_panel"
+rest_pointer
+wait_for 'before="$(torpedoes)"; [ "$before" -gt 0 ] 2>/dev/null' "Torpedoes' count"
 click "${place_torpedo_fire[@]}"
+rest_pointer
+wait_for '[ "$(torpedoes)" = $((before - 1)) ]' "$((before - 1)) torpedoes"
+echo "torpedoes $before -> $((before - 1))"
+keys "$place_nav_panel"
 rest_pointer
 check_screen bridge "$origin_x" "$origin_y" || fail "the bridge's buttons after the torpedo"
 keys Escape
