@@ -40,9 +40,8 @@ window_picture() {
 # torpedoes: the Torpedoes panel's count as it reads now ("?" if not).
 torpedoes() {
     screenshot
-    "$python" "$here/read-bridge.py" numbers 2 "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
-        "$origin_x" "$origin_y" >"$run/read.txt" 2>&1 || fail "cannot read Torpedoes: $(cat "$run/read.txt")"
-    sed -n 's/^torpedoes=//p' "$run/read.txt"
+    "$python" "$here/read-bridge.py" numbers "$run/root.rgb" "$screen_width" "$screen_height" "$art" \
+        "$origin_x" "$origin_y" 2 >"$run/read.txt" 2>&1 && sed -n 's/^torpedoes=//p' "$run/read.txt"
 }
 
 tactical_drawn() {
