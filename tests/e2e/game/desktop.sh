@@ -70,7 +70,8 @@ wait_for '[ "$(torpedoes)" = $((before - 1)) ]' "$((before - 1)) torpedoes"
 echo "torpedoes $before -> $((before - 1))"
 keys "$place_nav_panel"
 rest_pointer
-check_screen bridge "$origin_x" "$origin_y" || fail "the bridge's buttons after the torpedo"
+# A Direct3D frame under emulation can take seconds.
+wait_for 'check_screen bridge "$origin_x" "$origin_y"' "the bridge's buttons with Nav again"
 keys Escape
 sleep 2 # the menu's opening animation
 click "${place_menu_quit[@]}"
