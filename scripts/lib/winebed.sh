@@ -39,6 +39,15 @@ winebed_env() {
         # program it plays for (stack smashing, crashes in DirectSound's first
         # sound): there is no sound device there, and the game stays silent.
         WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winepulse.drv=d"
+        # qemu-i386 7.2 offers AVX2, and Mesa's llvmpipe then samples
+        # textures with vpgatherdd. On a 32-bit colour buffer (an X display
+        # of depth 24) glowplex's first bridge frame faults inside such a
+        # gather in a rasterizer thread, at an address 16 MB below the
+        # texture, though the gather's indices in the saved registers lie
+        # inside it; Wine's handler then faults too (%gs 0), and qemu ends
+        # the program with signal 11. Without AVX2 llvmpipe fetches texels
+        # one by one and the game plays.
+        export QEMU_CPU="${QEMU_CPU:-max,-avx2}"
     fi
     WINEBED_WINE="$(winebed_loader "$1")" || return 1
     export WINEBED_WINE

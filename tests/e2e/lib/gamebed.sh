@@ -59,7 +59,9 @@ pictures() {
 
 # bed_begin CASE BUILD: the environment, a display and a Wine server of the
 # run's own, and the run's folder; sets case_name, build, run, art, from,
-# limit, wait_limit, python, screen_width, screen_height.
+# limit, wait_limit, python, screen_width, screen_height. The display's depth
+# is 16 unless CORVANE_DESKTOP_DEPTH says otherwise (24 is the desktop most
+# players have).
 bed_begin() {
     case_name="$1" build="$2"
     winebed_env "$build"
@@ -71,7 +73,7 @@ bed_begin() {
     run="$(mktemp -d "${TMPDIR:-/tmp}/corvane-game.XXXXXX")"
     trap gamebed_end EXIT
     trap 'exit 130' INT TERM
-    winebed_own_bed "$run" || fail "no display or Wine server of the run's own"
+    winebed_own_bed "$run" "${CORVANE_DESKTOP_DEPTH:-16}" || fail "no display or Wine server of the run's own"
     from="$(winebed_windows_path "$run")"
     limit="${CORVANE_TEST_TIMEOUT:-400}"
     [ "$limit" -gt 30 ] && limit=$((limit - 20))
