@@ -273,21 +273,30 @@ std::string LoadFailureText(eLoadResult result, const char* fileName)
     }
 }
 
-} // namespace
-
-bool cGameState::SaveGame(const char* fileName, const char* label)
+// The new file replaces the slot only when whole; a failed one is removed.
+bool WriteSavedGame(const cGameState& game, const char* fileName, const char* label)
 {
     const std::string temporary = std::string(fileName) + ".new";
     bool written = false;
     {
         cChunkFileHandle file;
         if (file->OpenWrite(temporary.c_str())) {
-            written = WriteRecords(*file, *this, label);
+            written = WriteRecords(*file, game, label);
             // Closing flushes: its answer counts like every write's.
             written = file->Close() && written;
         }
     }
     if (written && MoveFileOver(temporary.c_str(), fileName))
+        return true;
+    DiscardFile(temporary.c_str());
+    return false;
+}
+
+} // namespace
+
+bool cGameState::SaveGame(const char* fileName, const char* label)
+{
+    if (WriteSavedGame(*this, fileName, label))
         return true;
     ShowGameMessage(("The game could not be saved to " + std::string(fileName)).c_str(), kOk);
     return false;

@@ -238,12 +238,14 @@ TEST_F(SavedGameTest, AFailedWriteAnywhereLeavesTheOldSlotAndTellsThePlayer)
         m_dialogs.m_messages.clear();
         ASSERT_FALSE(m_game.SaveGame(kSlot, "Nebula")) << limit;
         ASSERT_EQ(old, File()) << limit;
+        ASSERT_EQ(0u, m_factory.m_files.files.count("game03.crv.new")) << limit;
         ASSERT_EQ(std::vector<std::string>{"The game could not be saved to game03.crv"}, m_dialogs.m_messages);
     }
     m_factory.m_writeLimit = -1;
     SetFileMover(FailToMove);
     EXPECT_FALSE(m_game.SaveGame(kSlot, "Nebula"));
     EXPECT_EQ(old, File());
+    EXPECT_EQ(0u, m_factory.m_files.files.count("game03.crv.new"));
 }
 
 TEST_F(SavedGameTest, ARefusedFileNamesItselfAndWhy)
