@@ -296,7 +296,9 @@ bool WriteSavedGame(const cGameState& game, const char* fileName, const char* la
 
 bool cGameState::SaveGame(const char* fileName, const char* label)
 {
-    if (WriteSavedGame(*this, fileName, label))
+    // The file has no place for a lost ship: saved while its explosion fades,
+    // the game would load as a live one. It is refused as a failed save is.
+    if (!shipLost && !ship.IsDestroyed() && WriteSavedGame(*this, fileName, label))
         return true;
     ShowGameMessage(("The game could not be saved to " + std::string(fileName)).c_str(), kOk);
     return false;

@@ -248,6 +248,23 @@ TEST_F(SavedGameTest, AFailedWriteAnywhereLeavesTheOldSlotAndTellsThePlayer)
     EXPECT_EQ(0u, m_factory.m_files.files.count("game03.crv.new"));
 }
 
+// The file cannot say that the ship is lost: such a game would load as a
+// live one, so its save is refused and the slot keeps what it held.
+TEST_F(SavedGameTest, AGameWhoseShipIsLostIsNotSaved)
+{
+    SetKnownState();
+    ASSERT_TRUE(m_game.SaveGame(kSlot, "Nebula"));
+    const tBytes old = File();
+    for (int i = 0; i < cPlayerShip::kSystemCount; ++i)
+        m_ship.System(i) = 0;
+    m_game.shipLost = true;
+    m_dialogs.m_messages.clear();
+    EXPECT_FALSE(m_game.SaveGame(kSlot, "Lost"));
+    EXPECT_EQ(old, File());
+    EXPECT_EQ(0u, m_factory.m_files.files.count("game03.crv.new"));
+    EXPECT_EQ(std::vector<std::string>{"The game could not be saved to game03.crv"}, m_dialogs.m_messages);
+}
+
 TEST_F(SavedGameTest, ARefusedFileNamesItselfAndWhy)
 {
     SetKnownState();
