@@ -5,18 +5,16 @@
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
+#include "platform/QVWindowColour.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 
 namespace {
 
-int Red(u32 colour) { return static_cast<int>((colour >> 16) & 0xFFu); }
-int Green(u32 colour) { return static_cast<int>((colour >> 8) & 0xFFu); }
-int Blue(u32 colour) { return static_cast<int>(colour & 0xFFu); }
-
 COLORREF GdiColour(const u32* colour)
 {
-    return RGB(Red(*colour), Green(*colour), Blue(*colour));
+    const sWindowColour c = UnpackWindowColour(*colour);
+    return RGB(c.red, c.green, c.blue);
 }
 
 const DisplayRecord& Display()

@@ -2,8 +2,29 @@
 
 #include "game/model/GameSounds.h"
 #include "game/model/HighScoreFile.h"
+#include "game/model/RunningGame.h"
 
 cGameState* gGame = nullptr;
+
+cGalaxy& RunningGalaxy()
+{
+    return gGame->galaxy;
+}
+
+cPlayerShip& RunningShip()
+{
+    return gGame->ship;
+}
+
+int& RunningHoursLeft()
+{
+    return gGame->hoursLeft;
+}
+
+cITorpedoLauncher* RunningTorpedoLauncher()
+{
+    return gGame->torpedoLauncher;
+}
 
 void cGameState::EngageShip(int quadrants, int sectors)
 {
