@@ -249,12 +249,13 @@ cQVSoftwareRasterizerT<tPixel>::CreateTextureFromFile(const char* bmpName, int f
     return texture;
 }
 
-// A texture destroyed while current stops being drawn from.
+// A texture destroyed while current, or kept by a saved state, stops being
+// drawn from.
 template <class tPixel>
 void cQVSoftwareRasterizerT<tPixel>::DestroyTexture(cIQVTexture* texture)
 {
-    if (texture && texture == GetCurrentState().texture)
-        SetTexture(nullptr);
+    if (texture)
+        DropTexture(texture);
     delete texture;
 }
 

@@ -77,14 +77,17 @@ tHighScoreTable LoadHighScores()
 
 bool SaveHighScores(const tHighScoreTable& table)
 {
+    bool written = false;
     {
         cDataStreamHandle stream;
         if (stream->Open(kNewFileName, cIQVDataStream::kWrite) != 0)
             return false;
-        const bool written = WriteEntries(*stream, table);
+        written = WriteEntries(*stream, table);
         // Closing flushes: its answer counts like every write's.
-        if (stream->Close() != 0 || !written)
-            return false;
+        written = stream->Close() == 0 && written;
     }
-    return MoveFileOver(kNewFileName, kFileName);
+    if (written && MoveFileOver(kNewFileName, kFileName))
+        return true;
+    DiscardFile(kNewFileName);
+    return false;
 }

@@ -31,7 +31,7 @@ int WonGameScore(int difficulty, int hoursUsed, int planetsAssimilated, int worl
     if (difficulty == 101)
         base = 750;
     else if (difficulty == 102)
-        base = 999;
+        base = kBestWonGameScore;
     // Counters come from saved games too: the sum is taken in 64 bits.
     const long long penalty = 50LL * (planetsAssimilated + 2LL * (static_cast<long long>(worldsStruck) + starbaseAttacks));
     const long long score = base - hoursUsed - penalty;

@@ -20,6 +20,9 @@ bool HighScoreLess(const sHighScore& a, const sHighScore& b);
 // Ten entries of 300 points, in the table's own default order.
 tHighScoreTable DefaultHighScores();
 
+// The best score a won game can make: the hardest game's, won at once.
+const int kBestWonGameScore = 999;
+
 int WonGameScore(int difficulty, int hoursUsed, int planetsAssimilated, int worldsStruck, int starbaseAttacks);
 
 // The table with the entry added: stably sorted and cut to ten entries.

@@ -10,7 +10,7 @@ sNewGameForces RollNewGameForces(int difficulty)
         int stations;
         int hours;
     };
-    static const sRow kRows[3] = {{10, 8, 450}, {15, 6, 400}, {20, 4, 350}};
+    static const sRow kRows[3] = {{10, 8, kMostNewGameHours}, {15, 6, 400}, {20, 4, 350}};
     if (difficulty < 100 || difficulty > 102)
         return sNewGameForces{0, 0, 0};
     const sRow& row = kRows[difficulty - 100];

@@ -10,4 +10,7 @@ struct sNewGameForces
     int hours;
 };
 
+// The most hours any new game sets: the easiest one's.
+const int kMostNewGameHours = 450;
+
 sNewGameForces RollNewGameForces(int difficulty);

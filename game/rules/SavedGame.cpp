@@ -6,6 +6,8 @@
 
 #include "game/model/GameScreens.h"
 #include "game/model/GameState.h"
+#include "game/model/HighScores.h"
+#include "game/model/NewGameForces.h"
 #include "game/save/ChunkFile.h"
 #include "game/save/FileMove.h"
 #include "game/save/RecordBytes.h"
@@ -124,17 +126,32 @@ struct sLoadedGame
     cPlayerShip ship;
 };
 
+// Values no game reaches are refused, so that the clock's, the moves' and
+// the landings' arithmetic stays far from overflow after any load:
+// - Hours left start at kMostNewGameHours at most and nothing adds hours.
+//   Each clock hour moves one from hours left to hours used, and moves and
+//   landings take from hours left alone: the two together never pass it.
+// - Hours left fall below 0 only by moves and landings made while shots
+//   still fly once the hours have run out; the game ends at the first tick
+//   with nothing in flight. Idle ticks return to 0 each hour and pass an
+//   hour's 31 only while shots fly. The counters count hits on and changes
+//   of a galaxy's objects. None comes near kMostCount, which leaves more
+//   than two thousand million ticks, hours and hits before an overflow.
+// - The score is 0 until a game is won, then at most kBestWonGameScore.
+const int kMostCount = 1000000;
+
 bool IsValidState(const int (&state)[kStateValues])
 {
     if (!InRange(state[kShownX], 0, 7) || !InRange(state[kShownY], 0, 7) || !InRange(state[kCameraYaw], 0, 359) ||
         !InRange(state[kDifficulty], cGameState::kEasy, cGameState::kHard))
         return false;
     for (int counter : {kIdleTicks, kCubesDestroyed, kPlanetsAssimilated, kWorldsStruck, kStarbaseAttacks,
-                        kHoursUsed, kScore}) {
-        if (state[counter] < 0)
+                        kHoursUsed}) {
+        if (!InRange(state[counter], 0, kMostCount))
             return false;
     }
-    return true;
+    return InRange(state[kHoursLeft], -kMostCount, kMostNewGameHours) &&
+           state[kHoursLeft] + state[kHoursUsed] <= kMostNewGameHours && InRange(state[kScore], 0, kBestWonGameScore);
 }
 
 // The state values, then the torpedoes and beams in flight: their counts
@@ -273,21 +290,32 @@ std::string LoadFailureText(eLoadResult result, const char* fileName)
     }
 }
 
-} // namespace
-
-bool cGameState::SaveGame(const char* fileName, const char* label)
+// The new file replaces the slot only when whole; a failed one is removed.
+bool WriteSavedGame(const cGameState& game, const char* fileName, const char* label)
 {
     const std::string temporary = std::string(fileName) + ".new";
     bool written = false;
     {
         cChunkFileHandle file;
         if (file->OpenWrite(temporary.c_str())) {
-            written = WriteRecords(*file, *this, label);
+            written = WriteRecords(*file, game, label);
             // Closing flushes: its answer counts like every write's.
             written = file->Close() && written;
         }
     }
     if (written && MoveFileOver(temporary.c_str(), fileName))
+        return true;
+    DiscardFile(temporary.c_str());
+    return false;
+}
+
+} // namespace
+
+bool cGameState::SaveGame(const char* fileName, const char* label)
+{
+    // The file has no place for a lost ship: saved while its explosion fades,
+    // the game would load as a live one. It is refused as a failed save is.
+    if (!shipLost && !ship.IsDestroyed() && WriteSavedGame(*this, fileName, label))
         return true;
     ShowGameMessage(("The game could not be saved to " + std::string(fileName)).c_str(), kOk);
     return false;

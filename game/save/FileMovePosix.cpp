@@ -7,3 +7,8 @@ bool SystemMoveFileOver(const char* from, const char* to)
 {
     return std::rename(from, to) == 0;
 }
+
+bool SystemDiscardFile(const char* name)
+{
+    return std::remove(name) == 0;
+}

@@ -6,3 +6,8 @@ bool SystemMoveFileOver(const char* from, const char* to)
 {
     return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
 }
+
+bool SystemDiscardFile(const char* name)
+{
+    return DeleteFileA(name) != 0;
+}

@@ -1,6 +1,8 @@
 // Loading a saved game from any bytes: a refused file leaves the running game
 // exactly as it was (its save gives the same bytes), an accepted one meets
-// every invariant of a game and saves and loads back to the same bytes.
+// every invariant of a game and saves and loads back to the same bytes. The
+// loaded game then plays on past a game hour and is saved again, so that the
+// sanitizers see the clock's arithmetic on every value a load lets through.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +19,8 @@ namespace {
 
 const char kSlot[] = "game00.crv";
 const char kProbe[] = "probe.crv";
+// More than an hour's idle ticks, so that the clock moves the enemy and the hours.
+const int kTicksPlayed = 40;
 
 // What the game saves now; saving needs a stream that can be written.
 tBytes Saved(cMemoryFactory& factory, cGameState& game)
@@ -67,6 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const tBytes loaded = Saved(factory, game);
             factory.m_files.files[kSlot] = loaded;
             if (!game.LoadGame(kSlot) || Saved(factory, game) != loaded)
+                std::abort();
+            for (int i = 0; i < kTicksPlayed; ++i)
+                game.GameTick();
+            if (!CheckGameInvariants(game).empty())
+                std::abort();
+            // A lost ship's game is refused; every other one is saved.
+            const bool lost = game.shipLost || game.ship.IsDestroyed();
+            factory.m_files.behaviour = eStreamBehaviour::kLooseFile;
+            if (game.SaveGame(kProbe, "probe") == lost)
                 std::abort();
         }
         gGame = nullptr;

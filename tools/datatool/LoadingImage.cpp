@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "BmpWriter.h"
+#include "DialogPanels.h"
 #include "Generators.h"
 #include "Noise.h"
 #include "PixelFont.h"
@@ -123,5 +124,7 @@ void AddLoadingImage(tAssets& assets)
     PaintWorld(image);
     PaintTitle(image);
     PaintFrame(image);
+    // The game draws the picture keyed on black: every pixel is to show.
+    FinishKeyed(image, 0);
     assets.push_back({"bmp\\loading.bmp", EncodeBmp24(image)});
 }

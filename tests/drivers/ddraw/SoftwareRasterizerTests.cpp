@@ -194,8 +194,12 @@ TEST_F(SoftwareRasterizerTest, DestroyingTheCurrentTextureStopsDrawingFromIt)
 {
     cIQVRasterizer::cIQVTexture* other = MakeFilledTexture<unsigned short>(rasterizer, 8, 8, 7);
     rasterizer.SetTexture(other);
+    rasterizer.PushState();
     rasterizer.DestroyTexture(other);
     rasterizer.DestroyTexture(nullptr);
+    // A saved state that kept the texture would bring it back: the draws
+    // below would read freed texels.
+    rasterizer.PopState();
     rasterizer.BeginScene();
     const cQVVertex v[3] = {At(0, 0), At(10, 0), At(0, 10)};
     rasterizer.DrawTriangle(v);

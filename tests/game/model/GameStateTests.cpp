@@ -69,14 +69,14 @@ TEST_F(GameStateTest, AWonGameEntersItsScoreAndWritesTheTable)
     m_game.planetsAssimilated = 1;
     m_game.playerName = "Kestrel";
     // The written file cannot replace "hiscore.dat" here: the table in
-    // memory is updated all the same.
+    // memory is updated all the same, and the new file is not left behind.
     SetFileMover(FailToMove);
     EXPECT_FALSE(m_game.EnterWonGame());
     EXPECT_EQ(749, m_game.score);
     ASSERT_EQ(10u, m_game.highScores.size());
     EXPECT_EQ("Kestrel", m_game.highScores.front().name);
     EXPECT_EQ(749, m_game.highScores.front().score);
-    EXPECT_EQ(1u, m_factory.m_files.files.count("hiscore.new"));
+    EXPECT_EQ(0u, m_factory.m_files.files.count("hiscore.new"));
 }
 
 } // namespace

@@ -180,11 +180,13 @@ TEST_F(HighScoreFileTest, AWriteThatFailsHalfWayLeavesTheOldFile)
         m_factory.m_writeLimit = limit;
         EXPECT_FALSE(SaveHighScores(changed)) << limit;
         EXPECT_EQ(old, File()) << limit;
+        EXPECT_EQ(0u, m_factory.m_files.files.count("hiscore.new")) << limit;
     }
     m_factory.m_writeLimit = -1;
     SetFileMover(FailToMove);
     EXPECT_FALSE(SaveHighScores(changed));
     EXPECT_EQ(old, File());
+    EXPECT_EQ(0u, m_factory.m_files.files.count("hiscore.new"));
 }
 
 TEST_F(HighScoreFileTest, AFileThatCannotBeCreatedLeavesTheOldOne)

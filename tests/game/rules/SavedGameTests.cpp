@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "framework/app/QVRandom.h"
 #include "game/save/FileMove.h"
 #include "tests/game/support/RecordFiles.h"
@@ -238,12 +240,31 @@ TEST_F(SavedGameTest, AFailedWriteAnywhereLeavesTheOldSlotAndTellsThePlayer)
         m_dialogs.m_messages.clear();
         ASSERT_FALSE(m_game.SaveGame(kSlot, "Nebula")) << limit;
         ASSERT_EQ(old, File()) << limit;
+        ASSERT_EQ(0u, m_factory.m_files.files.count("game03.crv.new")) << limit;
         ASSERT_EQ(std::vector<std::string>{"The game could not be saved to game03.crv"}, m_dialogs.m_messages);
     }
     m_factory.m_writeLimit = -1;
     SetFileMover(FailToMove);
     EXPECT_FALSE(m_game.SaveGame(kSlot, "Nebula"));
     EXPECT_EQ(old, File());
+    EXPECT_EQ(0u, m_factory.m_files.files.count("game03.crv.new"));
+}
+
+// The file cannot say that the ship is lost: such a game would load as a
+// live one, so its save is refused and the slot keeps what it held.
+TEST_F(SavedGameTest, AGameWhoseShipIsLostIsNotSaved)
+{
+    SetKnownState();
+    ASSERT_TRUE(m_game.SaveGame(kSlot, "Nebula"));
+    const tBytes old = File();
+    for (int i = 0; i < cPlayerShip::kSystemCount; ++i)
+        m_ship.System(i) = 0;
+    m_game.shipLost = true;
+    m_dialogs.m_messages.clear();
+    EXPECT_FALSE(m_game.SaveGame(kSlot, "Lost"));
+    EXPECT_EQ(old, File());
+    EXPECT_EQ(0u, m_factory.m_files.files.count("game03.crv.new"));
+    EXPECT_EQ(std::vector<std::string>{"The game could not be saved to game03.crv"}, m_dialogs.m_messages);
 }
 
 TEST_F(SavedGameTest, ARefusedFileNamesItselfAndWhy)
@@ -268,11 +289,16 @@ TEST_F(SavedGameTest, ARefusedFileNamesItselfAndWhy)
         return file;
     };
     const std::vector<int> goodHead = {2, 5, 7, 45, 321, 3, 1, 2, 1, 129, 0, 101};
-    auto changedHead = [&goodHead](int index, int value) {
+    // The known file with values of its state changed.
+    auto changedHeadPair = [&goodHead, &replaced](int index, int value, int otherIndex, int otherValue) {
         std::vector<int> head = goodHead;
         head[index] = value;
+        head[otherIndex] = otherValue;
         head.insert(head.end(), {0, 0});
-        return IntBytes(head);
+        return replaced("APPR", IntBytes(head));
+    };
+    auto changedHead = [&goodHead, &changedHeadPair](int index, int value) {
+        return changedHeadPair(index, value, index, value);
     };
     tBytes versionAndName;
     AppendIntRecord(versionAndName, "VERS", {1});
@@ -303,6 +329,17 @@ TEST_F(SavedGameTest, ARefusedFileNamesItselfAndWhy)
         {"negative idle ticks", changedHead(2, -1), "is damaged"},
         {"a negative counter", changedHead(7, -1), "is damaged"},
         {"negative hours used", changedHead(9, -2), "is damaged"},
+        {"idle ticks of 2^31 - 1", changedHead(2, INT_MAX), "is damaged"},
+        {"idle ticks past a million", changedHead(2, 1000001), "is damaged"},
+        {"hours left past any new game's", changedHeadPair(4, 451, 9, 0), "is damaged"},
+        {"hours left of 2^31 - 1", changedHead(4, INT_MAX), "is damaged"},
+        {"hours left of -2^31", changedHead(4, INT_MIN), "is damaged"},
+        {"hours left below minus a million", changedHeadPair(4, -1000001, 9, 0), "is damaged"},
+        {"hours used of 2^31 - 1", changedHeadPair(4, 0, 9, INT_MAX), "is damaged"},
+        {"hours used and left past any new game's", changedHead(9, 130), "is damaged"},
+        {"cubes destroyed of 2^31 - 1", changedHead(5, INT_MAX), "is damaged"},
+        {"starbase attacks past a million", changedHead(8, 1000001), "is damaged"},
+        {"a score past the best a won game makes", changedHead(10, 1000), "is damaged"},
         {"a name of 256 bytes", replaced("NAME", tBytes(256, 'n')), "is damaged"},
         {"two objects on one sector",
          replaced("GXDT", [] {
@@ -329,6 +366,36 @@ TEST_F(SavedGameTest, ARefusedFileNamesItselfAndWhy)
     m_dialogs.m_messages.clear();
     EXPECT_FALSE(m_game.LoadGame("game07.crv"));
     EXPECT_EQ(std::vector<std::string>{"The saved game game07.crv cannot be opened"}, m_dialogs.m_messages);
+}
+
+// The far ends of the hours and scores a game holds load.
+TEST_F(SavedGameTest, TheHoursAndScoresAGameReachesLoad)
+{
+    struct sCase
+    {
+        const char* what;
+        int hoursLeft, hoursUsed, score;
+    } cases[] = {
+        {"a new easy game", 450, 0, 0},
+        {"an easy game whose hours all passed on the clock", 0, 450, 0},
+        {"a long warp in the last ticks", -89, 449, 0},
+        {"a hard game won at once", 350, 0, 999},
+    };
+    SetKnownState();
+    const tBytes good = KnownFile();
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        tBytes file(good.begin(), good.begin() + 12 + 14 + 13);
+        AppendIntRecord(file, "APPR", {2, 5, 7, 45, c.hoursLeft, 3, 1, 2, 1, c.hoursUsed, c.score, 101, 0, 0});
+        file.insert(file.end(), good.begin() + 12 + 14 + 13 + 8 + 4 * 30, good.end());
+        File() = file;
+        m_dialogs.m_messages.clear();
+        ASSERT_TRUE(m_game.LoadGame(kSlot));
+        EXPECT_EQ(c.hoursLeft, m_game.hoursLeft);
+        EXPECT_EQ(c.hoursUsed, m_game.hoursUsed);
+        EXPECT_EQ(c.score, m_game.score);
+        EXPECT_TRUE(m_dialogs.m_messages.empty());
+    }
 }
 
 TEST_F(SavedGameTest, OptionalRecordsMayBeMissingAndUnknownOnesAreSkipped)

@@ -65,4 +65,12 @@ TEST_F(FileMoveTest, AMissingNewFileLeavesTheOldOne)
     EXPECT_EQ("old table", Read("hiscore.dat"));
 }
 
+TEST_F(FileMoveTest, ADiscardedFileIsGoneAndAMissingOneIsNoSuccess)
+{
+    Write("hiscore.new", "unfinished table");
+    EXPECT_TRUE(SystemDiscardFile(Path("hiscore.new").c_str()));
+    EXPECT_FALSE(fs::exists(Path("hiscore.new")));
+    EXPECT_FALSE(SystemDiscardFile(Path("hiscore.new").c_str()));
+}
+
 } // namespace

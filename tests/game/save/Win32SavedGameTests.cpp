@@ -7,6 +7,7 @@
 #include "framework/app/QVRandom.h"
 #include "game/save/FileMove.h"
 #include "platform/win32/QVMSDataFile.h"
+#include "platform/win32/QVWindows.h"
 #include "tests/game/support/GameDriver.h"
 #include "tests/platform/win32/ScratchFolder.h"
 #include "tests/support/MemoryFactory.h"
@@ -38,6 +39,7 @@ protected:
         gPlatformFactory = &m_factory;
         gGame = &m_game;
         SetFileMover(nullptr);
+        SetFileDiscarder(nullptr);
     }
     ~Win32SavedGame() override
     {
@@ -86,6 +88,17 @@ TEST_F(Win32SavedGame, ASlotThatCannotBeReplacedStaysAsItWas)
     EXPECT_FALSE(m_game.SaveGame("game04.crv", ""));
     EXPECT_EQ("an older game", ReadFile("game04.crv"));
     EXPECT_EQ(std::vector<std::string>{"The game could not be saved to game04.crv"}, m_driver.m_dialogs.m_messages);
+}
+
+TEST_F(Win32SavedGame, ASaveThatCannotBeMovedOverItsSlotLeavesNoNewFile)
+{
+    SeedRandom(33);
+    m_game.StartNewGame();
+    // A folder where the slot should be: the written file cannot replace it.
+    m_folder.WriteFile("game05.crv\\blocker", "");
+    EXPECT_FALSE(m_game.SaveGame("game05.crv", ""));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("game05.crv.new"));
+    EXPECT_EQ(std::vector<std::string>{"The game could not be saved to game05.crv"}, m_driver.m_dialogs.m_messages);
 }
 
 } // namespace

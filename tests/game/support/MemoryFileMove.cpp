@@ -17,10 +17,16 @@ bool MoveInMemory(const char* from, const char* to)
     return true;
 }
 
+bool DiscardInMemory(const char* name)
+{
+    return sFiles->files.erase(name) != 0;
+}
+
 } // namespace
 
 void UseMemoryFileMoves(sMemoryFiles* files)
 {
     sFiles = files;
     SetFileMover(files ? MoveInMemory : nullptr);
+    SetFileDiscarder(files ? DiscardInMemory : nullptr);
 }

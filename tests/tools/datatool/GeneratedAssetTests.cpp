@@ -126,12 +126,22 @@ TEST_F(GeneratedAssets, BitmapFontHoldsWhiteGlyphsWithinTheAdvanceOfEachCell)
     }
 }
 
-TEST_F(GeneratedAssets, LoadingPictureIs320By240)
+// The game draws it keyed on black, and every pixel of it is to show.
+TEST_F(GeneratedAssets, LoadingPictureIs320By240AndNoPixelPacksToBlack)
 {
     cPlainSurface loading;
     LoadImage("bmp\\loading.bmp", loading);
     EXPECT_EQ(320, loading.GetWidth());
     EXPECT_EQ(240, loading.GetHeight());
+    int vanishing = 0;
+    for (int y = 0; y < loading.GetHeight(); ++y)
+        for (int x = 0; x < loading.GetWidth(); ++x) {
+            const u32 c = loading.Pixel(x, y);
+            const int r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            if (r < 8 && g < 4 && b < 8)
+                ++vanishing;
+        }
+    EXPECT_EQ(0, vanishing) << "pixels that pack to black on 5-6-5";
 }
 
 TEST_F(GeneratedAssets, SoundsAre22kHz16BitMonoAndNotHarsh)
