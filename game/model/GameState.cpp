@@ -1,5 +1,6 @@
 #include "game/model/GameState.h"
 
+#include "game/model/GameScreens.h"
 #include "game/model/GameSounds.h"
 #include "game/model/HighScoreFile.h"
 #include "game/model/RunningGame.h"
@@ -39,4 +40,9 @@ bool cGameState::EnterWonGame()
     score = WonGameScore(difficulty, hoursUsed, planetsAssimilated, worldsStruck, starbaseAttacks);
     highScores = EnterHighScore(highScores, sHighScore{score, playerName});
     return SaveHighScores(highScores);
+}
+
+int cGameState::ShowGameMessage(const char* text, int buttons)
+{
+    return screenDialogs->ShowMessage(text, buttons);
 }
