@@ -1,7 +1,20 @@
 #include "framework/3d/QVObject3d.h"
 
+#include <algorithm>
+
+namespace {
+
+bool AllBelow(const std::vector<int>& indices, std::size_t size)
+{
+    return std::all_of(indices.begin(), indices.end(),
+                       [size](int k) { return k >= 0 && static_cast<std::size_t>(k) < size; });
+}
+
+} // namespace
+
 void cQVObject3d::BuildSmoothNormals()
 {
+    DropFacesOutsideMesh();
     m_normals.assign(m_positions.size(), cQVVertex(0, 0, 0, 1, 0, 0, 0));
     for (const cQVPolygon& polygon : m_polygons) {
         const std::vector<int>& indices = polygon.vertexIndices;
@@ -32,4 +45,16 @@ void cQVObject3d::BuildSmoothNormals()
         normal.y /= count;
         normal.z /= count;
     }
+}
+
+void cQVObject3d::DropFacesOutsideMesh()
+{
+    const std::size_t positions = m_positions.size();
+    const std::size_t texCoords = m_texCoords.size();
+    m_polygons.erase(std::remove_if(m_polygons.begin(), m_polygons.end(),
+                                    [positions, texCoords](const cQVPolygon& polygon) {
+                                        return !AllBelow(polygon.vertexIndices, positions) ||
+                                               !AllBelow(polygon.texCoordIndices, texCoords);
+                                    }),
+                     m_polygons.end());
 }

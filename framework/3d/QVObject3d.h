@@ -34,6 +34,11 @@ public:
     // number of faces averaged; a position no face uses gets (0, 0, 0).
     void BuildSmoothNormals();
 
+    // Drops the faces with a position or texture-coordinate index outside
+    // the mesh: the normals, the lighting and the clipper index the mesh's
+    // arrays with them unchecked. A scene drops them as it takes a model.
+    void DropFacesOutsideMesh();
+
 private:
     std::vector<cQVVertex> m_positions;
     std::vector<sTexCoord> m_texCoords;

@@ -8,6 +8,8 @@ cQVScene::cQVScene() : lighting(false), m_rasterizer(nullptr), m_ambient(0xFFFFF
 
 void cQVScene::AddModel(const char* name, cQVObject3d* mesh, cIQVObjectRenderer* renderer)
 {
+    if (mesh)
+        mesh->DropFacesOutsideMesh();
     m_models.emplace(name, sModel{mesh, renderer});
 }
 

@@ -174,10 +174,17 @@ bool cQVApplication::Init()
     UnpackDisplayFormat(format);
 
     // The window does not own the cursor image: the application keeps it and
-    // destroys it while the window's rasterizer still exists.
-    m_cursor = gPlatformFactory->CreateSurface();
-    m_cursor->SetColorKey(0);
-    m_cursor->LoadImage("bmp\\cursor.bmp");
+    // destroys it while the window's rasterizer still exists. An image that
+    // fails to load destroys it before the failure goes on.
+    cIQVGraphicSurface* cursor = gPlatformFactory->CreateSurface();
+    try {
+        cursor->SetColorKey(0);
+        cursor->LoadImage("bmp\\cursor.bmp");
+    } catch (...) {
+        gPlatformFactory->DestroySurface(cursor);
+        throw;
+    }
+    m_cursor = cursor;
     m_window->SetCursorSurface(m_cursor);
     m_window->SetCursorVisible(true);
     return true;

@@ -21,3 +21,16 @@ void Delay(unsigned milliseconds)
     while (GetMilliseconds() - start < milliseconds) {
     }
 }
+
+// The last "-driver" that has a following token wins, whatever that token is.
+std::string FindDriverName(const char* commandLine)
+{
+    std::vector<std::string> tokens;
+    Tokenize(commandLine, tokens, " ");
+    std::string driver = "drawplex.dll";
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i] == "-driver")
+            driver = tokens[i + 1];
+    }
+    return driver;
+}

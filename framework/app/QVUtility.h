@@ -9,3 +9,7 @@ int Tokenize(const std::string& text, std::vector<std::string>& tokens, const ch
 // Busy-waits until at least the given milliseconds of the clock have passed.
 // It neither pumps messages nor sleeps.
 void Delay(unsigned milliseconds);
+
+// The driver library a command line names with "-driver <file>", or
+// "drawplex.dll" when it names none.
+std::string FindDriverName(const char* commandLine);

@@ -39,19 +39,6 @@ void ShowError(const std::string& text)
     MessageBoxA(nullptr, text.c_str(), "Error", MB_OK);
 }
 
-// The last "-driver" that has a following token wins, whatever that token is.
-std::string FindDriverName(const char* commandLine)
-{
-    std::vector<std::string> tokens;
-    Tokenize(commandLine, tokens, " ");
-    std::string driver = "drawplex.dll";
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (tokens[i] == "-driver")
-            driver = tokens[i + 1];
-    }
-    return driver;
-}
-
 cIQVPlatformFactory* BindDriver(const std::string& driver)
 {
     // The library stays loaded until the process ends.

@@ -29,9 +29,11 @@ void cQVTextWindowSpot::AddLine(const std::string& line)
     m_lines.push_back(line);
 }
 
+// A null text is no line, as in the constructor.
 void cQVTextWindowSpot::AddLine(const char* line)
 {
-    m_lines.push_back(line);
+    if (line)
+        m_lines.push_back(line);
 }
 
 void cQVTextWindowSpot::Clear()

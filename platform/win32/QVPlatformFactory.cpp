@@ -1,5 +1,7 @@
 #include "platform/win32/QVPlatformFactory.h"
 
+#include <memory>
+
 #include "platform/IQVApplication.h"
 #include "platform/IQVDataStream.h"
 #include "platform/IQVDigitalSound.h"
@@ -90,12 +92,13 @@ void cQVPlatformFactory::DeleteCreators()
     DeleteCreator(m_directoryCreator);
 }
 
+// A load that throws destroys the surface before the failure goes on.
 cIQVGraphicSurface* cQVPlatformFactory::CreateSurfaceFromFile(const char* name)
 {
-    cIQVGraphicSurface* surface = CreateSurface();
+    std::unique_ptr<cIQVGraphicSurface> surface(CreateSurface());
     if (surface)
         surface->LoadImage(name);
-    return surface;
+    return surface.release();
 }
 
 cIQVGraphicSurface* cQVPlatformFactory::CreateSurface()

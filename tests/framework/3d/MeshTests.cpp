@@ -126,6 +126,32 @@ TEST(Scene, ObjectsShareTheirModelAndNothingElse)
 
     EXPECT_EQ(nullptr, scene.CreateObject("cube"));
     EXPECT_EQ(2u, scene.GetObjects().size());
+    // The scene draws in list order: a new object (an explosion) is drawn
+    // after, and so over, the objects made before it.
+    EXPECT_EQ(a, &scene.GetObjects().front());
+    EXPECT_EQ(b, &scene.GetObjects().back());
+}
+
+// The render lights, textures and clips by the faces' indices unchecked.
+TEST(Scene, AModelKeepsOnlyTheFacesWithinItsPositionsAndTextureCoordinates)
+{
+    cQVObject3d mesh;
+    mesh.GetVertices() = {Position(0, 0, 0), Position(1, 0, 0), Position(0, 1, 0)};
+    mesh.GetTexCoords() = {{0, 0}, {1, 0}, {0, 1}};
+    cQVPolygon textured = Face({2, 1, 0});
+    textured.texCoordIndices = {0, 1, 2};
+    cQVPolygon pastTexCoords = Face({0, 1, 2});
+    pastTexCoords.texCoordIndices = {0, 1, 3};
+    mesh.GetPolygons() = {Face({0, 1, 2}), Face({0, 1, 3}), Face({0, -1, 2}), textured, pastTexCoords};
+    cQVScene scene;
+    scene.AddModel("M", &mesh, nullptr);
+    ASSERT_EQ(2u, mesh.GetPolygons().size());
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), mesh.GetPolygons()[0].vertexIndices);
+    EXPECT_EQ((std::vector<int>{2, 1, 0}), mesh.GetPolygons()[1].vertexIndices);
+
+    mesh.GetPolygons().push_back(Face({0, 4, 1}));
+    mesh.BuildSmoothNormals();
+    EXPECT_EQ(2u, mesh.GetPolygons().size()) << "the normals take no face outside the mesh";
 }
 
 TEST(Scene, RemoveObjectFreesOnlyAnObjectOfItsList)

@@ -99,13 +99,15 @@ TEST(Transform, AQuaternionOfLengthZeroReadsAsNoRotation)
     EXPECT_EQ(1.0f, t.GetQuaternion()[0]);
 }
 
+// The branches give one rotation with opposite signs here: the trace branch
+// keeps w positive, the diagonal one the largest axis component.
 TEST(Transform, TraceOfExactlyOneTakesTheDiagonalBranch)
 {
     cQVTransform t;
-    const float m[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // 90 degrees about z
+    const float m[16] = {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; // -90 degrees about z
     t.SetMatrix(m);
     const float* q = t.GetQuaternion();
-    EXPECT_NEAR(0.70710677f, q[0], 1e-6f);
+    EXPECT_NEAR(-0.70710677f, q[0], 1e-6f);
     EXPECT_EQ(0.0f, q[1]);
     EXPECT_EQ(0.0f, q[2]);
     EXPECT_NEAR(0.70710677f, q[3], 1e-6f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "framework/app/QVClock.h"
 #include "framework/app/QVDisplayMirror.h"
 #include "framework/app/QVGlobals.h"
+#include "platform/QVParamException.h"
 #include "tests/support/FakePlatform.h"
 
 namespace {
@@ -186,12 +188,41 @@ TEST_F(ApplicationLoop, InitShowsAKeyedCursorAndInstallsTheDefaultInterpreter)
     EXPECT_EQ(0u, window->m_cursor->GetColorKey());
     EXPECT_TRUE(window->m_cursorVisible);
 
-    // The default interpreter quits on Escape and ignores other keys.
     ASSERT_NE(nullptr, window->m_interpreter);
     EXPECT_EQ(window, window->m_interpreter->GetWindow());
-    window->m_interpreter->OnKeyDown(2);
     m_factory.m_onPump = nullptr;
     application.Shutdown();
+}
+
+// The key "1" (2) in the first pass, Escape (1) in the second; a loop that
+// Escape did not end is stopped in the fifth.
+void PressOneThenEscape(cFakeWindow& window)
+{
+    if (window.m_pumps == 1)
+        window.m_interpreter->OnKeyDown(2);
+    else if (window.m_pumps == 2)
+        window.m_interpreter->OnKeyDown(1);
+    else if (window.m_pumps >= 5)
+        gApplication->Quit();
+}
+
+TEST_F(ApplicationLoop, TheDefaultInterpreterQuitsOnEscapeAndIgnoresOtherKeys)
+{
+    cQVApplication application;
+    gApplication = &application;
+    m_factory.m_onPump = PressOneThenEscape;
+    EXPECT_EQ(1, application.Run());
+    EXPECT_EQ(2, std::count(m_log.begin(), m_log.end(), "window.PumpMessages"));
+}
+
+TEST_F(ApplicationLoop, ACursorImageThatFailsToLoadIsDestroyed)
+{
+    cQVApplication application;
+    gApplication = &application;
+    m_factory.m_images["bmp\\other.bmp"] = {8, 8}; // the cursor's image is missing
+    EXPECT_THROW(application.Init(), cQVParamException);
+    EXPECT_EQ(0, m_factory.m_liveSurfaces);
+    m_factory.DestroyWindow(m_factory.m_window);
 }
 
 } // namespace

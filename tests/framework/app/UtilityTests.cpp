@@ -39,6 +39,29 @@ INSTANTIATE_TEST_SUITE_P(
                     sTokenizeCase{"one", " ", {"one"}},
                     sTokenizeCase{"-driver   glowplex.dll", " ", {"-driver", "glowplex.dll"}}));
 
+// The entry binds the driver the command line names; a name it misreads
+// starts another driver or none.
+TEST(DriverName, TheLastDriverOptionWithAFileWinsAndOnlyLowerCaseIsAnOption)
+{
+    const struct
+    {
+        const char* commandLine;
+        const char* driver;
+    } cases[] = {
+        {"", "drawplex.dll"},
+        {"-window", "drawplex.dll"},
+        {"-driver glowplex.dll", "glowplex.dll"},
+        {"-driver glowplex.dll -window -driver fxplex.dll", "fxplex.dll"},
+        {"-driver glowplex.dll -driver", "glowplex.dll"},
+        {"-driver", "drawplex.dll"},
+        {"-Driver glowplex.dll", "drawplex.dll"},
+        {"-driver -window", "-window"},
+        {"  -driver   fxplex.dll  ", "fxplex.dll"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.driver, FindDriverName(c.commandLine)) << '"' << c.commandLine << '"';
+}
+
 u32 sNow = 0;
 int sReads = 0;
 u32 SteppingClock()
@@ -58,6 +81,12 @@ TEST(Delay, ReturnsAtTheFirstReadingAtLeastThatLateEvenAcrossAWrap)
     sReads = 0;
     Delay(0);
     EXPECT_EQ(2, sReads);
+    // Exactly the delay later is late enough: the start and five more readings.
+    sReads = 0;
+    const u32 start = sNow + 7;
+    Delay(35);
+    EXPECT_EQ(start + 35, sNow);
+    EXPECT_EQ(6, sReads);
     SetClockSource(nullptr);
 }
 

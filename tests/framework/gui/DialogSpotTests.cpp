@@ -130,11 +130,12 @@ TEST_F(DialogSpots, TextWindowDrawsLinesOneLineHeightApart)
     EXPECT_EQ(0xFFFF0000u, m_window.m_draws[0].colour);
 }
 
-TEST_F(DialogSpots, TextWindowWithoutTextStartsEmpty)
+TEST_F(DialogSpots, TextWindowWithoutTextStartsEmptyAndANullLineIsNone)
 {
     const int rect[4] = {0, 0, 10, 10};
     cQVTextWindowSpot text(rect, nullptr, 0xFF00FF00, 3);
     EXPECT_EQ(3, text.GetId());
+    text.AddLine(static_cast<const char*>(nullptr));
     text.Draw(&m_window);
     EXPECT_TRUE(m_window.m_draws.empty());
 }
