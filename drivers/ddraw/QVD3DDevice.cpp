@@ -2,7 +2,7 @@
 
 #include "drivers/ddraw/IQVD3DDevice.h"
 #include "drivers/ddraw/QVD3DDeviceChoice.h"
-#include "drivers/ddraw/QVResultCodeNames.h"
+#include "drivers/ddraw/QVThrowIfFailed.h"
 #include "platform/IQVApplication.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"

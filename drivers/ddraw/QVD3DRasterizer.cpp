@@ -8,6 +8,7 @@
 #include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "drivers/ddraw/QVSurfaceLock.h"
+#include "drivers/ddraw/QVThrowIfFailed.h"
 #include "platform/IQVDataStream.h"
 #include "platform/IQVPlatformFactory.h"
 #include "platform/IQVRenderTarget.h"
@@ -205,7 +206,7 @@ void cQVD3DRasterizer::D3DTexture::RestoreSurface()
     QueryTexture("RESTORE: QueryInterface");
 }
 
-void cQVD3DRasterizer::D3DTexture::Restore()
+void cQVD3DRasterizer::D3DTexture::RestoreTexture()
 {
     RestoreSurface();
     Upload();
@@ -283,7 +284,7 @@ void cQVD3DRasterizer::DestroyTexture(cIQVTexture* texture)
 void RestoreD3DTextures()
 {
     for (cQVD3DRasterizer::D3DTexture* texture : sTextures)
-        texture->Restore();
+        texture->RestoreTexture();
 }
 
 void AttachD3DRasterizer(cIQVD3DDevice* device)

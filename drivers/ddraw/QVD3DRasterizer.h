@@ -35,7 +35,7 @@ public:
         void* LockTextureSurface();
         void UnlockTextureSurface();
         // Makes the surface, or a new one, show the copy in memory again.
-        void Restore();
+        void RestoreTexture();
 
     private:
         void CreateSurface(const char* failure);

@@ -8,13 +8,14 @@
 #include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "drivers/ddraw/QVSoftwareRasterizer.h"
+#include "drivers/ddraw/QVThrowIfFailed.h"
 #include "platform/IQVApplication.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
+#include "platform/win32/QVDirectSound.h"
 #include "platform/win32/QVDriverWin32.h"
 #include "platform/win32/QVReleaseInterface.h"
-#include "platform/win32/QVSoundDevice.h"
 #include "platform/win32/QVWindowClass.h"
 #include "platform/win32/QVWindowProc.h"
 
@@ -101,7 +102,7 @@ void cQVDirectDrawWindow::Create(bool windowed)
     ApplyWindowMode(windowed ? 1 : 0);
     m_clipper->SetHWnd(0, GetWindowHandle());
     gWindowHandle = GetWindowHandle();
-    RebindSoundDevice();
+    RebindDirectSound();
 }
 
 void cQVDirectDrawWindow::ApplyWindowMode(int mode)
@@ -152,7 +153,7 @@ void cQVDirectDrawWindow::SetUpWindowed()
     CentreClientArea();
     ClearDisplaySurfaces();
     AttachPalette();
-    RebindSoundDevice();
+    RebindDirectSound();
     RestoreD3D();
     FinishSetUp();
 }
@@ -204,7 +205,7 @@ void cQVDirectDrawWindow::SetUpFullScreen()
     ClearDisplaySurfaces();
     AttachPalette();
     RestoreD3D();
-    RebindSoundDevice();
+    RebindDirectSound();
     FinishSetUp();
 }
 
@@ -319,7 +320,7 @@ void cQVDirectDrawWindow::CreateRasterizer()
 
 void cQVDirectDrawWindow::Destroy()
 {
-    SuspendSoundDevice();
+    SuspendDirectSound();
     // DirectDraw must not be left drawing on a closed window: Wine's Direct3D
     // loses its OpenGL context with it, and the next set-up, or the release
     // of the device and the DirectDraw object, then corrupts its memory. So
@@ -334,5 +335,5 @@ void cQVDirectDrawWindow::Destroy()
             gMouse->Unacquire();
         m_directDraw->SetCooperativeLevel(GetDesktopWindow(), DDSCL_NORMAL);
     }
-    cIQVWindowsWindow::Destroy();
+    cQVWindowsWindow::Destroy();
 }

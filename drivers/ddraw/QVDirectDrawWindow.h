@@ -11,7 +11,7 @@
 #include "drivers/ddraw/QVDirectDrawDriver.h"
 #include "drivers/ddraw/QVWindowsWindow.h"
 
-class cQVDirectDrawWindow final : public cIQVWindowsWindow,
+class cQVDirectDrawWindow final : public cQVWindowsWindow,
                                   public cIQVPitchedRenderTarget,
                                   public cIQVBackBufferTarget
 {

@@ -5,18 +5,16 @@
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVPixelFormat.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
+#include "platform/QVWindowColour.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"
 
 namespace {
 
-int Red(u32 colour) { return static_cast<int>((colour >> 16) & 0xFFu); }
-int Green(u32 colour) { return static_cast<int>((colour >> 8) & 0xFFu); }
-int Blue(u32 colour) { return static_cast<int>(colour & 0xFFu); }
-
 COLORREF GdiColour(const u32* colour)
 {
-    return RGB(Red(*colour), Green(*colour), Blue(*colour));
+    const sWindowColour c = UnpackWindowColour(*colour);
+    return RGB(c.red, c.green, c.blue);
 }
 
 const DisplayRecord& Display()
@@ -134,9 +132,10 @@ void cQVDirectDrawWindow::FillRect(const int* rect, const u32* colour, bool toBa
     RECT area = MakeRect(rect);
     const POINT origin = ClientOriginFor(toBack);
     OffsetRect(&area, origin.x, origin.y);
-    DWORD value = static_cast<DWORD>(PackColor(Red(*colour), Green(*colour), Blue(*colour), 255)) & 0xFFFFu;
+    const sWindowColour c = UnpackWindowColour(*colour);
+    DWORD value = static_cast<DWORD>(PackColor(c.red, c.green, c.blue, 255)) & 0xFFFFu;
     if (!toBack && GetOffscreenPixelFormat())
-        value = PixelForSurface(surface, Red(*colour), Green(*colour), Blue(*colour));
+        value = PixelForSurface(surface, c.red, c.green, c.blue);
     FillSurface(surface, area, value);
 }
 
@@ -300,9 +299,10 @@ void cQVDirectDrawWindow::SetPalette(const u32* colours)
         return;
     PALETTEENTRY entries[256];
     for (int i = 0; i < 256; ++i) {
-        entries[i].peRed = static_cast<BYTE>(Red(colours[i]));
-        entries[i].peGreen = static_cast<BYTE>(Green(colours[i]));
-        entries[i].peBlue = static_cast<BYTE>(Blue(colours[i]));
+        const sWindowColour c = UnpackWindowColour(colours[i]);
+        entries[i].peRed = static_cast<BYTE>(c.red);
+        entries[i].peGreen = static_cast<BYTE>(c.green);
+        entries[i].peBlue = static_cast<BYTE>(c.blue);
         entries[i].peFlags = 0;
     }
     palette->SetEntries(0, 0, 256, entries);

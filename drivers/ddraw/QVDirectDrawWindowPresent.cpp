@@ -3,6 +3,7 @@
 
 #include "drivers/ddraw/QVResultCodeNames.h"
 #include "drivers/ddraw/QVSurfaceLock.h"
+#include "drivers/ddraw/QVThrowIfFailed.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 #include "platform/core/QVDriverState.h"

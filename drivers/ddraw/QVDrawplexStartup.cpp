@@ -8,6 +8,7 @@
 #include "drivers/ddraw/QVDirectDrawWindow.h"
 #include "drivers/ddraw/QVMSWinFont.h"
 #include "drivers/ddraw/QVResultCodeNames.h"
+#include "drivers/ddraw/QVThrowIfFailed.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDriverState.h"
 #include "platform/win32/QVDriverWin32.h"

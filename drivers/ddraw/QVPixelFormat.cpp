@@ -1,7 +1,7 @@
 #include "drivers/ddraw/QVPixelFormat.h"
 
 #include "drivers/ddraw/QVDirectDrawDriver.h"
-#include "drivers/ddraw/QVResultCodeNames.h"
+#include "drivers/ddraw/QVThrowIfFailed.h"
 #include "platform/QVParamException.h"
 #include "platform/core/QVDisplayFormat.h"
 
@@ -93,11 +93,7 @@ void DiscoverPixelFormat()
     if (format.dwRGBBitCount <= 8)
         return;
     SetPixelMasks(format.dwRBitMask, format.dwGBitMask, format.dwBBitMask);
-    sPixelLayout& layout = GetPixelLayout();
-    layout.packedRedShift = 24;
-    layout.packedGreenShift = 8;
-    layout.packedBlueShift = 16;
-    layout.packedAlphaShift = 0;
+    SetPackedShifts(24, 8, 16, 0);
 }
 
 DWORD PixelForSurface(IDirectDrawSurface4* surface, int red, int green, int blue)

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "platform/QVParamException.h"
 
 namespace {
 
@@ -208,10 +207,4 @@ const char* ResultCodeName(long code)
     const std::map<long, std::string>& names = Names();
     const auto found = names.find(static_cast<long>(static_cast<int>(code)));
     return found == names.end() ? nullptr : found->second.c_str();
-}
-
-void ThrowIfFailed(long result, const char* format)
-{
-    if (result < 0)
-        throw cQVParamException(format, ResultCodeName(result));
 }

@@ -8,8 +8,3 @@ void FillResultCodeNames();
 // The name of the code, or null for a code not in the table (a printf-style
 // message then shows "(null)"). The text lives as long as the table.
 const char* ResultCodeName(long code);
-
-// Throws format as the failure message when result is a failure (negative);
-// a "%s" in format shows the result's name. Every DirectX call whose failure
-// ends the operation goes through it.
-void ThrowIfFailed(long result, const char* format);

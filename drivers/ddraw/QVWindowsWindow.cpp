@@ -8,19 +8,19 @@
 #include "platform/win32/QVWindowClass.h"
 #include "platform/win32/QVWindowProc.h"
 
-cIQVWindowsWindow::cIQVWindowsWindow()
+cQVWindowsWindow::cQVWindowsWindow()
 {
-    cIQVWindowsWindow::RegisterWindowClass();
+    cQVWindowsWindow::RegisterWindowClass();
     BuildKeyMap();
 }
 
-void cIQVWindowsWindow::RegisterWindowClass()
+void cQVWindowsWindow::RegisterWindowClass()
 {
     RegisterDriverWindowClass("App Window", PlatformWindowProc, LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)),
                               WHITE_BRUSH);
 }
 
-void cIQVWindowsWindow::Create(bool)
+void cQVWindowsWindow::Create(bool)
 {
     HWND handle = CreateWindowExA(0, "App Window", "", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                                   GetSystemMetrics(SM_CYSCREEN), GetDesktopWindow(), nullptr, gInstance, nullptr);
@@ -29,29 +29,29 @@ void cIQVWindowsWindow::Create(bool)
     AttachWindowObject(handle, this);
 }
 
-void cIQVWindowsWindow::Refresh()
+void cQVWindowsWindow::Refresh()
 {
     InvalidateRect(GetWindowHandle(), nullptr, FALSE);
 }
 
-void cIQVWindowsWindow::Destroy()
+void cQVWindowsWindow::Destroy()
 {
     if (GetWindowHandle())
         DestroyWindow(GetWindowHandle());
     SetHandle(nullptr);
 }
 
-void cIQVWindowsWindow::PumpMessages()
+void cQVWindowsWindow::PumpMessages()
 {
     PumpWindowMessages();
 }
 
-void cIQVWindowsWindow::PollInput()
+void cQVWindowsWindow::PollInput()
 {
     PollKeysAndMouse(*this);
 }
 
-void cIQVWindowsWindow::SetFont(cIQVFont* font)
+void cQVWindowsWindow::SetFont(cIQVFont* font)
 {
     cQVMSWinFont* windowsFont = static_cast<cQVMSWinFont*>(font);
     m_font = windowsFont ? windowsFont->GetHandle() : nullptr;

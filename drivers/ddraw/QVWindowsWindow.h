@@ -5,11 +5,11 @@
 #include "platform/core/QVPlatformWindow.h"
 #include "platform/win32/QVWindows.h"
 
-class cIQVWindowsWindow : public cQVPlatformWindow
+class cQVWindowsWindow : public cQVPlatformWindow
 {
 public:
     // Registers "App Window" and builds the key map.
-    cIQVWindowsWindow();
+    cQVWindowsWindow();
 
     // A borderless "App Window" as large as the screen.
     void Create(bool windowed) override;

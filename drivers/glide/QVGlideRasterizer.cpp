@@ -118,7 +118,7 @@ cQVGlideRasterizer::cQVGlideRasterizer()
 {
     if (!gLibraryStateMade) {
         gLibraryStateMade = true;
-        GlideTextureMemory::Layout(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
+        LayOutTextureMemory(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
         guFogGenerateLinear(gFogTable, 12.0f, 14.0f);
         grFogTable(gFogTable);
         grFogColorValue(0x1220);
@@ -128,7 +128,7 @@ cQVGlideRasterizer::cQVGlideRasterizer()
 
 void cQVGlideRasterizer::EndScene()
 {
-    ++GlideTextureMemory::FrameCounter();
+    ++TextureFrameCounter();
 }
 
 GrVertex cQVGlideRasterizer::Convert(const cQVVertex& v) const
@@ -153,9 +153,9 @@ void cQVGlideRasterizer::PrepareTexture()
     if (!m_texture)
         return;
     if (!m_texture->resident)
-        GlideTextureMemory::Download(m_texture);
-    grTexSource(GR_TMU0, m_texture->address, GR_MIPMAPLEVELMASK_BOTH, &m_texture->GetInfo());
-    m_texture->lastFrameUsed = GlideTextureMemory::FrameCounter();
+        DownloadTexture(m_texture);
+    grTexSource(GR_TMU0, m_texture->address, GR_MIPMAPLEVELMASK_BOTH, &m_texture->info);
+    m_texture->lastFrameUsed = TextureFrameCounter();
 }
 
 void cQVGlideRasterizer::DrawTriangle(const cQVVertex* v)
@@ -223,7 +223,7 @@ void cQVGlideRasterizer::DrawLine(const cQVVertex* v)
 void cQVGlideRasterizer::SetTexture(cIQVTexture* texture)
 {
     cQVRasterizer::SetTexture(texture);
-    m_texture = static_cast<cQVGlideTexture*>(texture);
+    m_texture = static_cast<GlideTexture*>(texture);
     if (m_texture && m_texture->IsKeyed()) {
         grChromakeyMode(GR_CHROMAKEY_ENABLE);
         grChromakeyValue(m_texture->GetKey());
@@ -234,14 +234,14 @@ void cQVGlideRasterizer::SetTexture(cIQVTexture* texture)
 
 cQVGlideRasterizer::cIQVTexture* cQVGlideRasterizer::CreateTexture(int width, int height, int format)
 {
-    return new cQVGlideTexture(width, height, format);
+    return new GlideTexture(width, height, format);
 }
 
 cQVGlideRasterizer::cIQVTexture* cQVGlideRasterizer::CreateTextureFromFile(const char* bmpName, int format)
 {
     cQVGlideBuffer image;
     image.LoadImage(bmpName);
-    cQVGlideTexture* texture = new cQVGlideTexture(image.GetWidth(), image.GetHeight(), format);
+    GlideTexture* texture = new GlideTexture(image.GetWidth(), image.GetHeight(), format);
     unsigned char* texels = static_cast<unsigned char*>(texture->Lock());
     const std::size_t pixels = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight();
     if (format == kTextureColour) {

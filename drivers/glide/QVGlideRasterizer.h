@@ -3,7 +3,9 @@
 // Glide vertices, the framework's colour sources and blend modes become
 // Glide colour combines, render states stay in Glide, and textures are
 // placed in texture memory when they are drawn.
-#include "drivers/glide/QVGlideTexture.h"
+#include <vector>
+
+#include "drivers/glide/QVGlideTextureMemory.h"
 #include "drivers/glide2x/glide2x.h"
 #include "platform/core/QVRasterizer.h"
 
@@ -27,6 +29,8 @@ bool ClipLine(float& x1, float& y1, float& x2, float& y2, float width, float hei
 class cQVGlideRasterizer final : public cQVRasterizer
 {
 public:
+    class GlideTexture;
+
     // The largest polygon DrawPolygon takes.
     static const int kMaxPolygon = 1000;
 
@@ -53,7 +57,7 @@ public:
     // Glide's state again from what the rasterizer holds, after the window's
     // 2-D drawing changed it.
     void ApplyRasterState();
-    cQVGlideTexture* GetGlideTexture() const { return m_texture; }
+    GlideTexture* GetGlideTexture() const { return m_texture; }
 
 private:
     // Places the current texture when it is not resident and makes it the
@@ -64,6 +68,43 @@ private:
     int m_colorCombine = GR_COLORCOMBINE_TEXTURE_TIMES_ITRGB;
     int m_alphaSource = GR_ALPHASOURCE_CC_ALPHA;
     bool m_alphaBlending = false;
-    cQVGlideTexture* m_texture = nullptr;
+    GlideTexture* m_texture = nullptr;
     u32 m_constant = 0;
+};
+
+// A Glide texture: one level of RGB565 or 8-bit alpha texels kept in system
+// memory, placed in texture memory only while it is drawn (see
+// QVGlideTextureMemory.h).
+class cQVGlideRasterizer::GlideTexture final : public cQVRasterizer::cQVTexture, public sTexturePlacement
+{
+public:
+    // Throws as ChooseGlideTextureLayout, and "Unsupported GLIDE texture
+    // format" for a format other than colour (0) or alpha (2).
+    GlideTexture(int width, int height, int format);
+    ~GlideTexture() override;
+
+    // The texels will change: a resident texture gives its memory back.
+    void* Lock() override;
+    void Unlock() override {}
+    // Takes effect at the next SetTexture.
+    void SetColorKey(bool on, u32 colour) override;
+    int GetWidth() override { return m_width; }
+    int GetHeight() override { return m_height; }
+    int GetPitch() override { return 2 * m_width; }
+    int GetFormat() override { return m_format; }
+
+    float GetSScale() const { return m_sScale; }
+    float GetTScale() const { return m_tScale; }
+    bool IsKeyed() const { return m_keyed; }
+    u32 GetKey() const { return m_key; }
+
+private:
+    int m_width;
+    int m_height;
+    int m_format;
+    float m_sScale;
+    float m_tScale;
+    bool m_keyed = false;
+    u32 m_key = 0;
+    std::vector<unsigned char> m_texels;
 };

@@ -33,11 +33,7 @@ void OpenGlide(std::uintptr_t window, int resolution)
         throw cQVParamException("Failed to initialize glide device");
     SetBitsPerPixel(16);
     SetPixelMasks(0xF800, 0x07E0, 0x001F);
-    sPixelLayout& layout = GetPixelLayout();
-    layout.packedRedShift = 0;
-    layout.packedGreenShift = 8;
-    layout.packedBlueShift = 16;
-    layout.packedAlphaShift = 24;
+    SetPackedShifts(0, 8, 16, 24);
     grRenderBuffer(GR_BUFFER_BACKBUFFER);
 }
 

@@ -1,5 +1,6 @@
 #include "drivers/glide/QVGlideTexture.h"
 
+#include "drivers/glide/QVGlideRasterizer.h"
 #include "drivers/glide/QVGlideTextureMemory.h"
 #include "platform/QVParamException.h"
 
@@ -32,7 +33,7 @@ sGlideTextureLayout ChooseGlideTextureLayout(int width, int height)
     return layout;
 }
 
-cQVGlideTexture::cQVGlideTexture(int width, int height, int format)
+cQVGlideRasterizer::GlideTexture::GlideTexture(int width, int height, int format)
     : m_width(width), m_height(height), m_format(format)
 {
     const sGlideTextureLayout layout = ChooseGlideTextureLayout(width, height);
@@ -41,25 +42,25 @@ cQVGlideTexture::cQVGlideTexture(int width, int height, int format)
     m_sScale = layout.sScale;
     m_tScale = layout.tScale;
     m_texels.assign(static_cast<std::size_t>(width) * height * 2, 0);
-    m_info.smallLod = m_info.largeLod = layout.lod;
-    m_info.aspectRatio = layout.aspect;
-    m_info.format = format == kTextureColour ? GR_TEXFMT_RGB_565 : GR_TEXFMT_ALPHA_8;
-    m_info.data = m_texels.data();
-    size = grTexCalcMemRequired(m_info.smallLod, m_info.largeLod, m_info.aspectRatio, m_info.format);
+    info.smallLod = info.largeLod = layout.lod;
+    info.aspectRatio = layout.aspect;
+    info.format = format == kTextureColour ? GR_TEXFMT_RGB_565 : GR_TEXFMT_ALPHA_8;
+    info.data = m_texels.data();
+    size = grTexCalcMemRequired(info.smallLod, info.largeLod, info.aspectRatio, info.format);
 }
 
-cQVGlideTexture::~cQVGlideTexture()
+cQVGlideRasterizer::GlideTexture::~GlideTexture()
 {
-    GlideTextureMemory::Evict(this);
+    EvictTexture(this);
 }
 
-void* cQVGlideTexture::Lock()
+void* cQVGlideRasterizer::GlideTexture::Lock()
 {
-    GlideTextureMemory::Evict(this);
+    EvictTexture(this);
     return m_texels.data();
 }
 
-void cQVGlideTexture::SetColorKey(bool on, u32 colour)
+void cQVGlideRasterizer::GlideTexture::SetColorKey(bool on, u32 colour)
 {
     m_keyed = on;
     m_key = colour;

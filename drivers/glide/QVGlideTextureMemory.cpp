@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "drivers/glide/QVGlideTexture.h"
-#include "drivers/glide2x/glide2x.h"
 
 namespace {
 
 const u32 kLayoutBlock = 0x200000; // 2 MB
 const std::size_t kListStep = 2000;
 
-std::vector<sTextureBlock> gFreeBlocks;
-std::vector<cQVGlideTexture*> gResident;
+TextureBlockArray gFreeBlocks;
+std::vector<sTexturePlacement*> gResident;
 u32 gMinAddress = 0;
 u32 gMaxAddress = 0;
 int gFrameCounter = 0;
@@ -34,16 +32,16 @@ void Append(std::vector<tEntry>& list, const tEntry& entry)
 
 void LayOutFreeBlocks()
 {
-    std::vector<sTextureBlock> blocks;
+    TextureBlockArray blocks;
     blocks.reserve(kListStep);
     for (u32 offset = 0; offset < gMaxAddress - gMinAddress; offset += kLayoutBlock) {
         const u32 start = gMinAddress + offset;
-        Append(blocks, sTextureBlock{start, std::min(kLayoutBlock, gMaxAddress - start)});
+        Append(blocks, TextureBlock{start, std::min(kLayoutBlock, gMaxAddress - start)});
     }
     gFreeBlocks.swap(blocks);
 }
 
-void Unlist(cQVGlideTexture* t)
+void Unlist(sTexturePlacement* t)
 {
     for (std::size_t i = 0; i < gResident.size(); ++i)
         if (gResident[i] == t) {
@@ -59,7 +57,7 @@ void CutFromFreeList(u32 start, u32 size)
 {
     const u32 end = start + size;
     for (std::size_t i = 0; i < gFreeBlocks.size();) {
-        sTextureBlock& block = gFreeBlocks[i];
+        TextureBlock& block = gFreeBlocks[i];
         const u32 blockEnd = block.start + block.size;
         if (blockEnd <= start || block.start >= end) {
             ++i;
@@ -71,7 +69,7 @@ void CutFromFreeList(u32 start, u32 size)
         }
         if (block.start < start && blockEnd > end) {
             block.size = start - block.start;
-            Append(gFreeBlocks, sTextureBlock{end, blockEnd - end});
+            Append(gFreeBlocks, TextureBlock{end, blockEnd - end});
         } else if (block.start < start) {
             block.size = start - block.start;
         } else {
@@ -82,10 +80,10 @@ void CutFromFreeList(u32 start, u32 size)
     }
 }
 
-bool TakeFreeBlock(cQVGlideTexture* t)
+bool TakeFreeBlock(sTexturePlacement* t)
 {
     for (std::size_t i = 0; i < gFreeBlocks.size(); ++i) {
-        sTextureBlock& block = gFreeBlocks[i];
+        TextureBlock& block = gFreeBlocks[i];
         if (block.size < t->size)
             continue;
         t->address = block.start;
@@ -99,10 +97,10 @@ bool TakeFreeBlock(cQVGlideTexture* t)
 }
 
 template <class tTest>
-bool TakePlaceOf(cQVGlideTexture* t, tTest test)
+bool TakePlaceOf(sTexturePlacement* t, tTest test)
 {
     for (std::size_t i = 0; i < gResident.size(); ++i) {
-        cQVGlideTexture* r = gResident[i];
+        sTexturePlacement* r = gResident[i];
         if (!test(r))
             continue;
         t->address = r->address;
@@ -115,16 +113,16 @@ bool TakePlaceOf(cQVGlideTexture* t, tTest test)
 
 // The run of neighbours from the lowest resident address up; false when it
 // cannot be made large enough.
-bool EvictRun(cQVGlideTexture* t)
+bool EvictRun(sTexturePlacement* t)
 {
     if (gResident.empty())
         return false;
     u32 start = gResident[0]->address;
-    for (cQVGlideTexture* r : gResident)
+    for (sTexturePlacement* r : gResident)
         start = std::min(start, r->address);
     u32 end = start + gResident[0]->size;
     auto evictWithin = [&]() {
-        for (cQVGlideTexture* r : gResident)
+        for (sTexturePlacement* r : gResident)
             if (r->address >= start && r->address <= end) {
                 end = std::max(end, r->address + r->size);
                 Unlist(r);
@@ -137,7 +135,7 @@ bool EvictRun(cQVGlideTexture* t)
             continue;
         u32 next = 0;
         bool found = false;
-        for (cQVGlideTexture* r : gResident)
+        for (sTexturePlacement* r : gResident)
             if (r->address > end && (!found || r->address < next)) {
                 next = r->address;
                 found = true;
@@ -148,7 +146,7 @@ bool EvictRun(cQVGlideTexture* t)
     }
     // The run may be long enough before the textures inside it are gone.
     for (std::size_t i = 0; i < gResident.size();) {
-        cQVGlideTexture* r = gResident[i];
+        sTexturePlacement* r = gResident[i];
         if (r->address < start + t->size && r->address + r->size > start)
             Unlist(r);
         else
@@ -158,17 +156,17 @@ bool EvictRun(cQVGlideTexture* t)
     return true;
 }
 
-void Place(cQVGlideTexture* t, bool afterReset)
+void Place(sTexturePlacement* t, bool afterReset)
 {
     const u32 need = t->size;
     const int frame = gFrameCounter;
     const bool placed = TakeFreeBlock(t) ||
-                        TakePlaceOf(t, [&](cQVGlideTexture* r) { return r->size == need && r->lastFrameUsed < frame - 1; }) ||
-                        TakePlaceOf(t, [&](cQVGlideTexture* r) { return r->size == need; }) ||
-                        TakePlaceOf(t, [&](cQVGlideTexture* r) { return r->size >= need; }) || EvictRun(t);
+                        TakePlaceOf(t, [&](sTexturePlacement* r) { return r->size == need && r->lastFrameUsed < frame - 1; }) ||
+                        TakePlaceOf(t, [&](sTexturePlacement* r) { return r->size == need; }) ||
+                        TakePlaceOf(t, [&](sTexturePlacement* r) { return r->size >= need; }) || EvictRun(t);
     if (!placed) {
         if (!afterReset) {
-            GlideTextureMemory::Reset(t);
+            ResetTextureMemory(t);
             return;
         }
         // Larger than all texture memory: the library refuses its download.
@@ -180,46 +178,44 @@ void Place(cQVGlideTexture* t, bool afterReset)
 
 } // namespace
 
-namespace GlideTextureMemory {
-
-void Layout(u32 min, u32 max)
+void LayOutTextureMemory(u32 min, u32 max)
 {
     gMinAddress = min;
     gMaxAddress = max > min ? max : min;
-    for (cQVGlideTexture* r : gResident)
+    for (sTexturePlacement* r : gResident)
         r->resident = false;
-    std::vector<cQVGlideTexture*> resident;
+    std::vector<sTexturePlacement*> resident;
     resident.reserve(kListStep);
     gResident.swap(resident);
     LayOutFreeBlocks();
 }
 
-void Reset(cQVGlideTexture* t)
+void ResetTextureMemory(sTexturePlacement* t)
 {
     LayOutFreeBlocks();
-    for (cQVGlideTexture* r : gResident)
+    for (sTexturePlacement* r : gResident)
         r->resident = false;
     gResident.clear();
     Place(t, true);
 }
 
-void Allocate(cQVGlideTexture* t)
+void AllocateTextureMemory(sTexturePlacement* t)
 {
     Place(t, false);
 }
 
-void Download(cQVGlideTexture* t)
+void DownloadTexture(sTexturePlacement* t)
 {
-    Allocate(t);
-    grTexDownloadMipMap(GR_TMU0, t->address, GR_MIPMAPLEVELMASK_BOTH, &t->GetInfo());
+    AllocateTextureMemory(t);
+    grTexDownloadMipMap(GR_TMU0, t->address, GR_MIPMAPLEVELMASK_BOTH, &t->info);
     t->resident = true;
 }
 
-void Free(u32 address, u32 size)
+void FreeTextureMemory(u32 address, u32 size)
 {
     if (size == 0)
         return;
-    for (sTextureBlock& block : gFreeBlocks) {
+    for (TextureBlock& block : gFreeBlocks) {
         if (block.start < address && address < block.start + block.size) {
             block.size = address - block.start + size;
             return;
@@ -230,30 +226,28 @@ void Free(u32 address, u32 size)
             return;
         }
     }
-    Append(gFreeBlocks, sTextureBlock{address, size});
+    Append(gFreeBlocks, TextureBlock{address, size});
 }
 
-void Evict(cQVGlideTexture* t)
+void EvictTexture(sTexturePlacement* t)
 {
     if (!t->resident)
         return;
     Unlist(t);
-    Free(t->address, t->size);
+    FreeTextureMemory(t->address, t->size);
 }
 
-int& FrameCounter()
+int& TextureFrameCounter()
 {
     return gFrameCounter;
 }
 
-const std::vector<sTextureBlock>& FreeBlocks()
+const TextureBlockArray& FreeTextureBlocks()
 {
     return gFreeBlocks;
 }
 
-const std::vector<cQVGlideTexture*>& ResidentTextures()
+const std::vector<sTexturePlacement*>& ResidentTextures()
 {
     return gResident;
 }
-
-} // namespace GlideTextureMemory

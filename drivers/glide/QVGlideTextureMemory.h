@@ -10,36 +10,45 @@
 // however it was found, is cut out of the free blocks.
 #include <vector>
 
+#include "drivers/glide2x/glide2x.h"
 #include "platform/QVTypes.h"
 
-class cQVGlideTexture;
-
-struct sTextureBlock
+struct TextureBlock
 {
     u32 start;
     u32 size;
 };
 
-namespace GlideTextureMemory {
+// Removal moves the last entry into the removed one's place.
+using TextureBlockArray = std::vector<TextureBlock>;
+
+// What the manager keeps of a texture: its place in texture memory and the
+// Glide description it is downloaded with.
+struct sTexturePlacement
+{
+    GrTexInfo info = {};
+    u32 address = 0;
+    u32 size = 0;
+    bool resident = false;
+    int lastFrameUsed = 0;
+};
 
 // Lays out the free list over [min, max) in blocks of 2 MB, the last ending
 // at max, and forgets every resident texture. Called by the first rasterizer.
-void Layout(u32 min, u32 max);
+void LayOutTextureMemory(u32 min, u32 max);
 // Rebuilds the free list, makes every resident texture not resident, then
 // places t.
-void Reset(cQVGlideTexture* t);
+void ResetTextureMemory(sTexturePlacement* t);
 // Sets t's address and puts t on the resident list.
-void Allocate(cQVGlideTexture* t);
-// Allocate, then the download; t is resident afterwards.
-void Download(cQVGlideTexture* t);
+void AllocateTextureMemory(sTexturePlacement* t);
+// AllocateTextureMemory, then the download; t is resident afterwards.
+void DownloadTexture(sTexturePlacement* t);
 // Gives back the memory of a texture that has left the resident list.
-void Free(u32 address, u32 size);
+void FreeTextureMemory(u32 address, u32 size);
 // Takes a resident texture off the resident list and frees its memory.
-void Evict(cQVGlideTexture* t);
+void EvictTexture(sTexturePlacement* t);
 // Frame counter, advanced by the rasterizer's EndScene.
-int& FrameCounter();
+int& TextureFrameCounter();
 
-const std::vector<sTextureBlock>& FreeBlocks();
-const std::vector<cQVGlideTexture*>& ResidentTextures();
-
-} // namespace GlideTextureMemory
+const TextureBlockArray& FreeTextureBlocks();
+const std::vector<sTexturePlacement*>& ResidentTextures();

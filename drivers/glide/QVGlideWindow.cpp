@@ -6,15 +6,16 @@
 
 #include "drivers/glide2x/glide2x.h"
 #include "platform/IQVGraphicSurface.h"
+#include "platform/QVWindowColour.h"
 #include "platform/core/QVDisplayFormat.h"
 
 namespace {
 
-// Window colours are 0x00RRGGBB; Glide takes 0xAABBGGRR.
+// Glide takes 0xAABBGGRR.
 GrColor_t OpaqueAbgr(u32 colour)
 {
-    const u32 red = (colour >> 16) & 0xFF, green = (colour >> 8) & 0xFF, blue = colour & 0xFF;
-    return 0xFF000000u | (blue << 16) | (green << 8) | red;
+    const sWindowColour c = UnpackWindowColour(colour);
+    return 0xFF000000u | (c.blue << 16) | (c.green << 8) | c.red;
 }
 
 GrVertex FlatVertex(float x, float y)
@@ -230,7 +231,7 @@ void cQVGlideWindow::DrawText(int x, int y, const char* text, const u32* colour,
 {
     grDepthBufferMode(GR_DEPTHBUFFER_DISABLE);
     grRenderBuffer(toBack ? GR_BUFFER_BACKBUFFER : GR_BUFFER_FRONTBUFFER);
-    cQVGlideTexture* saved = m_glide->GetGlideTexture();
+    cQVGlideRasterizer::GlideTexture* saved = m_glide->GetGlideTexture();
     m_glide->SetTexture(m_font);
     guColorCombineFunction(GR_COLORCOMBINE_TEXTURE_TIMES_CCRGB);
     grConstantColorValue(OpaqueAbgr(*colour));

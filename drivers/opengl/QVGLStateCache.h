@@ -25,7 +25,6 @@ public:
 
     // Calls go to device from now on (null: none); what it holds is unknown.
     void SetDevice(cIQVGLDevice* device);
-    cIQVGLDevice* GetDevice() const { return m_device; }
 
     void SetPixelProjection(int width, int height) override;
     void Enable(unsigned capability) override;

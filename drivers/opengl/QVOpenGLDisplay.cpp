@@ -10,10 +10,6 @@ void SetOpenGLDisplayFormat()
     record.centreY = record.height / 2;
     record.bitsPerPixel = 32;
     SetPixelMasks(0x7C00, 0x03E0, 0x001F);
-    sPixelLayout& layout = GetPixelLayout();
-    layout.packedRedShift = 0;
-    layout.packedGreenShift = 8;
-    layout.packedBlueShift = 16;
-    layout.packedAlphaShift = 24;
+    SetPackedShifts(0, 8, 16, 24);
     SetBitsPerPixel(32);
 }

@@ -4,6 +4,7 @@
 
 #include "drivers/opengl/QVGLPixelTransfer.h"
 #include "platform/IQVGraphicSurface.h"
+#include "platform/QVWindowColour.h"
 #include "platform/core/QVDisplayFormat.h"
 
 namespace {
@@ -66,8 +67,8 @@ void cQVOpenGLWindow::Blackout()
 
 void cQVOpenGLWindow::SetColour(const u32* colour)
 {
-    m_gl.Color3ub(static_cast<unsigned char>(*colour >> 16 & 0xFFu), static_cast<unsigned char>(*colour >> 8 & 0xFFu),
-                  static_cast<unsigned char>(*colour & 0xFFu));
+    const sWindowColour c = UnpackWindowColour(*colour);
+    m_gl.Color3ub(static_cast<unsigned char>(c.red), static_cast<unsigned char>(c.green), static_cast<unsigned char>(c.blue));
 }
 
 void cQVOpenGLWindow::PlaceRaster(int x, int y)

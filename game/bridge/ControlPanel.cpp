@@ -11,7 +11,7 @@
 #include "platform/IQVPlatformWindow.h"
 #include "platform/IQVRasterizer.h"
 
-int cControlPanel::s_livePanels = 0;
+int cControlPanel::sLivePanels = 0;
 
 namespace {
 
@@ -49,10 +49,10 @@ const sHighlight kHighlights[cControlPanel::kControlCount] = {
     {kImageNavLite, 278, 0, 22, 22}, {kImageNavLite, 256, 0, 22, 22}, {kImageNavLite, 64, 0, 64, 22},
     {kImageNavLite, 0, 0, 64, 22},   {kImageNavLite, 192, 0, 64, 22}, {kImageNavLite, 128, 0, 64, 22},
     {kImageTorpLite, 0, 0, 0, 0},    {kImagePhasBut, 0, 0, 0, 0},     {kImagePhasLite, 90, 0, 22, 22},
-    {kImagePhasLite, 68, 0, 22, 22}, {kPanelImageCount, 0, 0, 0, 0},  {kPanelImageCount, 0, 0, 0, 0},
-    {kPanelImageCount, 0, 0, 0, 0},  {kImageCompLite, 0, 0, 0, 0},    {kImageShldLite, 0, 0, 22, 22},
-    {kImageShldLite, 22, 0, 22, 22}, {kPanelImageCount, 0, 0, 0, 0},  {kPanelImageCount, 0, 0, 0, 0},
-    {kPanelImageCount, 0, 0, 0, 0},
+    {kImagePhasLite, 68, 0, 22, 22}, {kNoPanelImage, 0, 0, 0, 0},     {kNoPanelImage, 0, 0, 0, 0},
+    {kNoPanelImage, 0, 0, 0, 0},     {kImageCompLite, 0, 0, 0, 0},    {kImageShldLite, 0, 0, 22, 22},
+    {kImageShldLite, 22, 0, 22, 22}, {kNoPanelImage, 0, 0, 0, 0},     {kNoPanelImage, 0, 0, 0, 0},
+    {kNoPanelImage, 0, 0, 0, 0},
 };
 
 const u32 kLogGreen = 0x0000FF00;
@@ -69,12 +69,12 @@ cControlPanel::cControlPanel(int x, int y)
     std::memcpy(m_controls, kControlRects, sizeof m_controls);
     if (!PanelImagesExist())
         MakePanelImages();
-    ++s_livePanels;
+    ++sLivePanels;
 }
 
 cControlPanel::~cControlPanel()
 {
-    if (--s_livePanels == 0)
+    if (--sLivePanels == 0)
         DestroyPanelImages();
 }
 

@@ -88,7 +88,7 @@ public:
     void DrawMessageLine(cIQVPlatformWindow* window, const std::string& text, int& y);
 
     // Panels alive now: the last one releases the shared images.
-    static int LivePanels() { return s_livePanels; }
+    static int LivePanels() { return sLivePanels; }
 
 private:
     int Left() const { return m_rect[0]; }
@@ -125,7 +125,7 @@ private:
     tInspectorLines m_inspectorLines;
     int m_controls[kControlCount][4];
 
-    static int s_livePanels;
+    static int sLivePanels;
 };
 
 // The drawing pieces of the panels, over the shared digit strip. Values below

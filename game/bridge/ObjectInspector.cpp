@@ -7,12 +7,12 @@
 #include "game/bridge/BridgeScreen.h"
 #include "game/bridge/ControlPanel.h"
 #include "game/model/SectorObject.h"
+#include "game/model/TacticalSpace.h"
 
 namespace {
 
 int gSpinAngle = 0;
 
-const float kDegreesToRadians = 0.01745328f;
 const float kViewTilt = 0.628318f;
 
 // What the inspector shows of one kind of object: the model, its height and
@@ -152,7 +152,7 @@ void cBridgeScreen::SpinInspectedModel()
     std::list<cQVSceneObject>& models = m_inspectorScene.GetObjects();
     if (models.empty())
         return;
-    const float a = -(gSpinAngle * kDegreesToRadians);
+    const float a = -(gSpinAngle * kRadiansPerDegree);
     const float c = std::cos(a);
     const float s = std::sin(a);
     const float rotation[16] = {c, 0, s, 0, 0, 1, 0, 0, -s, 0, c, 0, 0, 0, 0, 1};

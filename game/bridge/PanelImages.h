@@ -31,6 +31,9 @@ enum ePanelImage
     kPanelImageCount
 };
 
+// A control that has no lit image of its own.
+const ePanelImage kNoPanelImage = kPanelImageCount;
+
 // Null while no panel exists.
 extern cIQVGraphicSurface* gPanelImages[kPanelImageCount];
 

@@ -7,6 +7,7 @@
 #include "game/bridge/ControlPanel.h"
 #include "game/bridge/PanelImages.h"
 #include "game/model/GameState.h"
+#include "game/model/TacticalSpace.h"
 #include "platform/IQVPlatformWindow.h"
 
 namespace {
@@ -16,7 +17,6 @@ const u32 kGreenNeedle = 0xFF00FF00;
 const u32 kBoxBlue = 0xFF0000FF;
 const int kDialCentre = 82;
 const int kNeedleLength = 70;
-const double kDegreesPerRadian = 57.29582790879778;
 
 const int kConditionCells[] = {0, 38, 76, 114}; // conditions 1 to 4
 const int kMapCellWidth = 37;

@@ -7,6 +7,7 @@
 
 #include "game/menus/GameModal.h"
 #include "game/menus/SaveSlots.h"
+#include "game/save/SlotFiles.h"
 
 class cQVButtonSpot;
 class cQVTextWindowSpot;

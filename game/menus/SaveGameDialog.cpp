@@ -9,6 +9,7 @@
 #include "framework/gui/QVTextWindowSpot.h"
 #include "game/menus/MenuActions.h"
 #include "game/menus/SaveSlots.h"
+#include "game/save/SlotFiles.h"
 
 namespace {
 

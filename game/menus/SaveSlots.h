@@ -1,23 +1,9 @@
 #pragma once
-// The eight save slots that the save and load dialogs show: their files,
-// their labels and the layout both dialogs share.
-#include <string>
-#include <vector>
-
+// The layout that the save and load dialogs share over the eight slots
+// (whose files and labels are game/save/SlotFiles.h's).
 class cIQVPlatformWindow;
 class cQVPictureSpot;
 class cQVTextWindowSpot;
-
-enum { kSaveSlotCount = 8 };
-
-// "game00.crv" to "game07.crv".
-std::string SaveSlotFileName(int slot);
-
-// Eight labels, slot 0 first: "Empty Slot" for a file that does not open;
-// the file's FNAM record up to its first zero byte, cut at 255 bytes like a
-// typed label; otherwise "size %d" with the length of the file's first
-// record. At most 1000 records are skipped looking for FNAM.
-void FillSaveSlotList(std::vector<std::string>& labels);
 
 // The layout of both slot dialogs: the panel, the title centred over it in
 // blue, and slot i's field.

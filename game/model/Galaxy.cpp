@@ -40,7 +40,7 @@ void cGalaxy::Place(int count, int type, int perQuadrant, bool rollsStrength)
         if (quadrant.CountType(type) >= perQuadrant)
             continue;
         cSectorGrid grid;
-        grid.MarkObjects(quadrant);
+        grid.MarkObjects(quadrant.objects);
         sSectorObject object;
         object.type = type;
         object.subtype = 0;

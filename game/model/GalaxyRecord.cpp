@@ -4,10 +4,10 @@
 
 #include "game/save/ChunkFile.h"
 #include "game/save/RecordBytes.h"
+#include "game/save/SaveFormat.h"
 
 namespace {
 
-constexpr u32 kGalaxyTag = ChunkTag("GXDT");
 constexpr int kIntsPerObject = 5;
 
 bool IsSector(int value)

@@ -1,7 +1,8 @@
 #include "game/model/PlayerShip.h"
 
 #include "framework/app/QVRandom.h"
-#include "game/model/GameState.h"
+#include "game/model/RunningGame.h"
+#include "game/model/TorpedoLauncher.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void cPlayerShip::FireTorpedo(float torpedoHeading)
         torpedoes = 0;
         return;
     }
-    cITorpedoLauncher* launcher = gGame->torpedoLauncher;
+    cITorpedoLauncher* launcher = RunningTorpedoLauncher();
     // A launch that fails its tube roll still answers true: the torpedo is spent.
     if (launcher && launcher->LaunchTorpedo(static_cast<float>(galaxyX), static_cast<float>(galaxyY), torpedoHeading))
         --torpedoes;

@@ -1,7 +1,8 @@
 #include "game/model/Quadrant.h"
 
 #include "framework/app/QVRandom.h"
-#include "game/model/GameState.h"
+#include "game/model/PlayerShip.h"
+#include "game/model/RunningGame.h"
 #include "game/model/SectorGrid.h"
 
 void cQuadrant::Clear()
@@ -31,7 +32,7 @@ int cQuadrant::TypeAt(int x, int y) const
 
 sSectorObject* cQuadrant::ObjectAt(int x, int y)
 {
-    cPlayerShip& ship = gGame->ship;
+    cPlayerShip& ship = RunningShip();
     if (ship.galaxyX % 8 == x && ship.galaxyY % 8 == y)
         return &ship.header;
     for (sSectorObject& object : objects) {

@@ -3,16 +3,15 @@
 #include <cstring>
 
 #include "framework/app/QVRandom.h"
-#include "game/model/Quadrant.h"
 
 void cSectorGrid::Clear()
 {
     std::memset(m_taken, 0, sizeof(m_taken));
 }
 
-void cSectorGrid::MarkObjects(const cQuadrant& quadrant)
+void cSectorGrid::MarkObjects(const std::list<sSectorObject>& objects)
 {
-    for (const sSectorObject& object : quadrant.objects)
+    for (const sSectorObject& object : objects)
         m_taken[object.x][object.y] = true;
 }
 

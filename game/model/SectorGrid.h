@@ -1,9 +1,10 @@
 #pragma once
 // The occupancy grid of one quadrant while objects are placed in it: a free
 // sector is found by drawing columns and rows at random until one is free.
-#include "game/model/GridCell.h"
+#include <list>
 
-class cQuadrant;
+#include "game/model/GridCell.h"
+#include "game/model/SectorObject.h"
 
 class cSectorGrid
 {
@@ -11,7 +12,8 @@ public:
     cSectorGrid() { Clear(); }
 
     void Clear();
-    void MarkObjects(const cQuadrant& quadrant);
+    // Takes the sectors of a quadrant's objects.
+    void MarkObjects(const std::list<sSectorObject>& objects);
     // Draws sx = roll 8 and sy = roll 8 until (sx, sy) is free, then takes it.
     // The caller guarantees a free sector (a quadrant never fills up).
     sGridCell TakeFreeSector();

@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "framework/app/QVRandom.h"
-#include "game/model/GameState.h"
+#include "game/model/Galaxy.h"
 #include "game/model/PlayerShip.h"
+#include "game/model/RunningGame.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ int cPlayerShip::MoveCost(int quadrants, int sectors) const
 
 sGridCell cPlayerShip::Arrival(int qx, int qy) const
 {
-    const cQuadrant& quadrant = gGame->galaxy.Quadrant(qx, qy);
+    const cQuadrant& quadrant = RunningGalaxy().Quadrant(qx, qy);
     sGridCell sector = {0, 0};
     for (int i = 0; i < kArrivalDraws; ++i) {
         sector.x = Random() % 8;
@@ -87,7 +88,7 @@ bool cPlayerShip::EnterSector(sTravel& travel)
         travel.charged = travel.count;
         return false;
     }
-    const sSectorObject* object = gGame->galaxy.Quadrant(travel.start.x, travel.start.y).ObjectAt(cell.x % 8, cell.y % 8);
+    const sSectorObject* object = RunningGalaxy().Quadrant(travel.start.x, travel.start.y).ObjectAt(cell.x % 8, cell.y % 8);
     if (!object)
         return true;
     travel.charged = travel.count;
@@ -166,7 +167,7 @@ void cPlayerShip::Move(int quadrants, int sectors)
         energy = 0;
     if (shields > energy)
         shields = energy;
-    gGame->hoursLeft -= hours;
+    RunningHoursLeft() -= hours;
     for (int i = 0; i < hours; ++i)
         RepairTick();
 }
@@ -175,7 +176,7 @@ bool cPlayerShip::TraceCourse(const int target[2])
 {
     const float dx = std::sin(heading);
     const float dy = -std::cos(heading);
-    const cQuadrant& quadrant = gGame->galaxy.Quadrant(galaxyX / 8, galaxyY / 8);
+    const cQuadrant& quadrant = RunningGalaxy().Quadrant(galaxyX / 8, galaxyY / 8);
     float x = galaxyX % 8 + 0.5f;
     float y = galaxyY % 8 + 0.5f;
     sGridCell cell = Truncate(x, y);

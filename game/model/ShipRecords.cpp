@@ -7,11 +7,10 @@
 #include "game/model/PlayerShip.h"
 #include "game/save/ChunkFile.h"
 #include "game/save/RecordBytes.h"
+#include "game/save/SaveFormat.h"
 
 namespace {
 
-constexpr u32 kShipTag = ChunkTag("SDTA");
-constexpr u32 kMessagesTag = ChunkTag("MESG");
 constexpr int kShipInts = 15;
 constexpr std::size_t kMessageLimit = 255;
 

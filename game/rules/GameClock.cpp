@@ -113,8 +113,3 @@ int cGameState::RunNewGameDialog()
     }
     return answer.result;
 }
-
-int cGameState::ShowGameMessage(const char* text, int buttons)
-{
-    return screenDialogs->ShowMessage(text, buttons);
-}

@@ -1,7 +1,8 @@
 #pragma once
-// Small helpers the rules share: where a sector lies in the tactical world,
-// and formatted messages to the ship's log.
+// Small helpers the rules share: the torpedo launcher, whether the ship is
+// in the shown quadrant, and formatted messages to the ship's log.
 #include "game/model/SceneEffects.h"
+#include "game/model/TacticalSpace.h"
 
 class cGameState;
 class cITorpedoLauncher;
@@ -13,12 +14,6 @@ cITorpedoLauncher& GameTorpedoLauncher();
 // Between the tick that carries the ship over a quadrant's edge and the frame
 // that shows its new quadrant, the shown quadrant is not around the ship.
 bool IsShipInShownQuadrant(const cGameState& game);
-
-// A sector 0-7 of the shown quadrant as a world x (column) or z (row).
-inline float SectorToWorld(int sector)
-{
-    return 10.0f * static_cast<float>(sector) - 35.0f;
-}
 
 // Formats like printf and adds the text to the ship's log, newest first.
 #if defined(__GNUC__)

@@ -4,6 +4,7 @@
 
 #include "framework/3d/QVSceneObject.h"
 #include "framework/app/QVDisplayMirror.h"
+#include "game/model/TacticalSpace.h"
 #include "game/view/ViewProjection.h"
 #include "platform/IQVRasterizer.h"
 
@@ -85,5 +86,5 @@ void cGridRenderer::PlaceHoverCursor()
     m_hoverCursor->visible = true;
     cQVTransform& transform = m_hoverCursor->GetTransform();
     transform.LoadIdentity();
-    transform.Translate(10.0f * m_column - 35.0f, 0.1f, 10.0f * m_row - 35.0f);
+    transform.Translate(SectorToWorld(m_column), 0.1f, SectorToWorld(m_row));
 }

@@ -1,10 +1,10 @@
-// The phaser beams drawn over the scene, and the sparks flying off the
-// struck end of each beam in window pixels.
+#include "game/view/PhaserEffects.h"
+
 #include "framework/app/QVDisplayMirror.h"
 #include "framework/app/QVRandom.h"
 #include "game/model/GameSounds.h"
 #include "game/model/GameState.h"
-#include "game/view/TacticalFrame.h"
+#include "game/view/FlickerColour.h"
 #include "game/view/ViewProjection.h"
 #include "platform/IQVDigitalSound.h"
 

@@ -7,18 +7,14 @@
 #include "framework/app/QVRandom.h"
 #include "game/model/GameScreens.h"
 #include "game/model/GameState.h"
+#include "game/model/TacticalSpace.h"
+#include "game/view/FlickerColour.h"
+#include "game/view/PhaserEffects.h"
 #include "game/view/TacticalPointer.h"
 #include "game/view/TacticalScene.h"
 #include "platform/IQVPlatformWindow.h"
 
 namespace {
-
-const float kDegrees = 0.01745328f;
-
-float SectorCentre(int sector)
-{
-    return 10.0f * sector - 35.0f;
-}
 
 void SetTranslation(cQVSceneObject& object, float x, float y, float z)
 {
@@ -31,12 +27,6 @@ void SetTranslation(cQVSceneObject& object, float x, float y, float z)
 }
 
 } // namespace
-
-u32 FlickerColour()
-{
-    const int r1 = Random(), r2 = Random(), r3 = Random();
-    return MakeColor(128 + r3 % 128, 128 + r2 % 128, 128 + r1 % 128, 255);
-}
 
 void DrawBlankFrame(cIQVPlatformWindow& window)
 {
@@ -83,7 +73,7 @@ void UpdateSensorFlicker(cTacticalScene& view)
     if (cQVSceneObject* target = view.GetTargetCursor()) {
         target->visible = game.selectedX != -1 && game.selectedY != -1;
         if (target->visible)
-            SetTranslation(*target, SectorCentre(game.selectedX), 0.1f, SectorCentre(game.selectedY));
+            SetTranslation(*target, SectorToWorld(game.selectedX), 0.1f, SectorToWorld(game.selectedY));
     }
 }
 
@@ -102,7 +92,7 @@ void PlaceShip()
 {
     cGameState& game = *gGame;
     cQVTransform transform;
-    transform.Translate(SectorCentre(game.ship.galaxyX % 8), 0, SectorCentre(game.ship.galaxyY % 8));
+    transform.Translate(SectorToWorld(game.ship.galaxyX % 8), 0, SectorToWorld(game.ship.galaxyY % 8));
     transform.RotateY(-game.ship.heading);
     if (game.shipInstance)
         game.shipInstance->SetTransform(transform);
@@ -118,8 +108,8 @@ void AnimateTorpedoes()
         if (!torpedo.instance)
             continue;
         // Shown at the centre of the sector it is in, tumbling at random.
-        const float x = SectorCentre(static_cast<int>(torpedo.x) % 8);
-        const float z = SectorCentre(static_cast<int>(torpedo.y) % 8);
+        const float x = SectorToWorld(static_cast<int>(torpedo.x) % 8);
+        const float z = SectorToWorld(static_cast<int>(torpedo.y) % 8);
         float angles[3];
         for (float& angle : angles)
             angle = (Random() % 100) * 0.0628318f;
@@ -183,11 +173,11 @@ void SetupCamera(cTacticalScene& view, cITacticalPointer* bridge)
     pipeline.LoadIdentity(cQVPipeline::kModelView);
     pipeline.Translate(0, -20, -100);
     pipeline.RotateX(0.3490656f);
-    pipeline.RotateY(-game.cameraYaw * kDegrees);
+    pipeline.RotateY(-game.cameraYaw * kRadiansPerDegree);
 
     // Planets and stations turn together about their own vertical axes.
     cQVTransform spin;
-    spin.RotateY(game.spinAngle * kDegrees);
+    spin.RotateY(game.spinAngle * kRadiansPerDegree);
     const float* rotation = spin.GetMatrix();
     for (cQVSceneObject* object : game.spinning) {
         float matrix[16];

@@ -5,8 +5,6 @@
 // Every step works over the game state and leaves alone what is not there:
 // before the first quadrant is built, or after the scene was cleared, a
 // frame draws the nebula backdrop and the interpreter only.
-#include "platform/QVTypes.h"
-
 class cIQVPlatformWindow;
 class cIQVRasterizer;
 class cITacticalPointer;
@@ -28,8 +26,3 @@ void PlaceShip();
 void AnimateTorpedoes();
 void DrawNebulaPanorama(cIQVRasterizer* rasterizer);
 void SetupCamera(cTacticalScene& view, cITacticalPointer* bridge);
-void DrawPhaserEffects(cIQVRasterizer* rasterizer);
-
-// A bright colour that flickers from frame to frame (torpedo lights, beams):
-// three random numbers, the first setting blue, the second green, the third red.
-u32 FlickerColour();

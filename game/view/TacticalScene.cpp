@@ -6,6 +6,7 @@
 #include "framework/app/QVRandom.h"
 #include "game/model/GameSounds.h"
 #include "game/model/GameState.h"
+#include "game/model/TacticalSpace.h"
 #include "game/view/ProceduralObjectBuilder.h"
 #include "platform/IQVDigitalSound.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 enum { kExplosionFan = 0, kSupernovaFan = 1 };
 enum { kTargetCursor = 0, kHoverCursor = 1 };
-
-float WorldX(int sectorX)
-{
-    return 10.0f * sectorX - 35.0f;
-}
 
 struct sInstanceKind
 {
@@ -96,7 +92,7 @@ void cTacticalScene::CreateSectorObjectInstance(sSectorObject& object)
         return;
     cGameState& game = *gGame;
     std::list<cQVLight>& lights = game.scene.GetLights();
-    const float x = WorldX(object.x), z = WorldX(object.y);
+    const float x = SectorToWorld(object.x), z = SectorToWorld(object.y);
     if (kind.hasLight)
         lights.emplace_back(cQVVector(x, 0, z), kind.light, kind.light, 1.0f, 0.0f, 0.00125f, cQVLight::kPoint);
 

@@ -42,7 +42,6 @@ public:
     cQVSceneObject* GetTargetCursor() const { return m_targetCursor; }
     cGridRenderer& GetGrid() { return m_grid; }
     const cSceneModels& GetModels() const { return m_models; }
-    const cCursorRenderer& GetCursorRenderer() const { return m_cursor; }
     // The light a star's instance brings, or the end of the light list.
     tSceneLight FindStarLight(const cQVSceneObject* instance);
 

@@ -72,6 +72,14 @@ void SetPixelMasks(u32 redMask, u32 greenMask, u32 blueMask)
     sLayout.blueMask = static_cast<int>(blueMask);
 }
 
+void SetPackedShifts(int red, int green, int blue, int alpha)
+{
+    sLayout.packedRedShift = red;
+    sLayout.packedGreenShift = green;
+    sLayout.packedBlueShift = blue;
+    sLayout.packedAlphaShift = alpha;
+}
+
 int PackColor(int r, int g, int b, int)
 {
     const unsigned red = (static_cast<unsigned>(r) >> Bits(sLayout.redLoss)) << Bits(sLayout.redShift);

@@ -31,6 +31,8 @@ void SetDisplaySize(int width, int height);
 
 // Learns loss, shift and mask of each channel from the display's masks.
 void SetPixelMasks(u32 redMask, u32 greenMask, u32 blueMask);
+// Where each 8-bit channel sits in the packed colours the driver takes.
+void SetPackedShifts(int red, int green, int blue, int alpha);
 
 // A display pixel from 8-bit channels; alpha is not used.
 int PackColor(int r, int g, int b, int a);

@@ -9,7 +9,13 @@
 #include "platform/win32/QVReleaseInterface.h"
 #include "platform/win32/QVSoundDevice.h"
 
+std::vector<cQVDirectSound*> gLiveSounds;
+
 namespace {
+
+// The device had been made before its window closed, so the next window
+// gets it again.
+bool sSoundDeviceSuspended = false;
 
 // The DirectX 6 description: size 20, no 3-D algorithm.
 const DWORD kStaticBufferFlags = DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLPAN | DSBCAPS_STATIC;
@@ -135,4 +141,27 @@ void cQVDirectSound::ReloadIfReleased()
 void cQVDirectSound::FreeBuffer()
 {
     ReleaseInterface(m_buffer);
+}
+
+void ReleaseAllSoundBuffers()
+{
+    for (cQVDirectSound* sound : gLiveSounds)
+        sound->ReleaseBuffer();
+}
+
+void SuspendDirectSound()
+{
+    if (!gSoundDevice)
+        return;
+    sSoundDeviceSuspended = true;
+    ReleaseAllSoundBuffers();
+    CloseSoundDevice();
+}
+
+void RebindDirectSound()
+{
+    if (!sSoundDeviceSuspended)
+        return;
+    ReleaseAllSoundBuffers();
+    OpenSoundDevice();
 }

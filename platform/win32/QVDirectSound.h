@@ -4,6 +4,7 @@
 // every buffer for a new window, each sound loads itself again at its next
 // play; a sound whose file has gone by then stays silent.
 #include <string>
+#include <vector>
 
 #include "platform/IQVDigitalSound.h"
 #include "platform/win32/QVWindows.h"
@@ -38,3 +39,15 @@ private:
     std::string m_name;
     bool m_released = false;
 };
+
+// Every live cQVDirectSound, in order of construction.
+extern std::vector<cQVDirectSound*> gLiveSounds;
+
+// Every live sound lets go of its buffer and loads again at its next play.
+void ReleaseAllSoundBuffers();
+// Before the window the sound device is bound to closes: every sound lets go
+// of its buffer and the device goes, remembered for RebindDirectSound.
+void SuspendDirectSound();
+// After a new window is made: when a device was suspended, the device is
+// made again for it (sounds load again at their next play).
+void RebindDirectSound();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/app/QVGlobals.h"
-#include "game/menus/SaveSlots.h"
+#include "game/save/SlotFiles.h"
 #include "tests/fuzz/FuzzStreams.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

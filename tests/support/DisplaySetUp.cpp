@@ -11,10 +11,6 @@ void Use565Display()
 void Use32BitDisplay()
 {
     SetPixelMasks(0xFF0000, 0xFF00, 0xFF);
-    sPixelLayout& layout = GetPixelLayout();
-    layout.packedRedShift = 16;
-    layout.packedGreenShift = 8;
-    layout.packedBlueShift = 0;
-    layout.packedAlphaShift = 24;
+    SetPackedShifts(16, 8, 0, 24);
     SetBitsPerPixel(32);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drivers/ddraw/QVResultCodeNames.h"
+#include "drivers/ddraw/QVThrowIfFailed.h"
 #include "platform/QVParamException.h"
 
 namespace {

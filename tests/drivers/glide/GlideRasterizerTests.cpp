@@ -6,6 +6,7 @@
 #include "GlideTestBoard.h"
 #include "drivers/glide/QVGlideRasterizer.h"
 #include "drivers/glide/QVGlideStartup.h"
+#include "drivers/glide/QVGlideTexture.h"
 #include "drivers/glide/QVGlideTextureMemory.h"
 #include "drivers/glide/QVGlideWindow.h"
 #include "drivers/glide2x/glide2x.h"
@@ -51,7 +52,7 @@ TEST(GlideTextureLayout, UnsupportedSizesAndFormatsAreRefusedByName)
     };
     for (const sCase& c : cases) {
         try {
-            cQVGlideTexture texture(c.width, c.height, c.format);
+            cQVGlideRasterizer::GlideTexture texture(c.width, c.height, c.format);
             ADD_FAILURE() << c.width << "x" << c.height << " accepted";
         } catch (const cQVParamException& e) {
             EXPECT_STREQ(c.message, e.GetMessage()) << c.width << "x" << c.height;
@@ -197,7 +198,7 @@ protected:
     void SetUp() override
     {
         rasterizer.reset(new cQVGlideRasterizer);
-        GlideTextureMemory::Layout(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
+        LayOutTextureMemory(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
     }
     void TearDown() override { rasterizer.reset(); }
     static std::uint16_t Pixel(int x, int y) { return cGlideTestBoard::Pixel(x, y); }
@@ -245,7 +246,7 @@ TEST_F(cGlideRasterizerTest, ATextureIsDownloadedOnceUntilItIsLocked)
     rasterizer->DestroyTexture(texture);
     rasterizer->PopState();
     EXPECT_EQ(nullptr, rasterizer->GetGlideTexture());
-    EXPECT_TRUE(GlideTextureMemory::ResidentTextures().empty());
+    EXPECT_TRUE(ResidentTextures().empty());
 }
 
 TEST_F(cGlideRasterizerTest, PolygonsOutsideTheVertexStorageAreRefused)

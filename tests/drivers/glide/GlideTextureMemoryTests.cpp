@@ -16,19 +16,19 @@ const u32 K = 1024;
 
 // Textures of the sizes the examples use: 256 x 256 is 128 KB, 256 x 128
 // 64 KB, 128 x 128 32 KB.
-std::unique_ptr<cQVGlideTexture> Texture(u32 kilobytes)
+std::unique_ptr<cQVGlideRasterizer::GlideTexture> Texture(u32 kilobytes)
 {
     switch (kilobytes) {
-    case 128: return std::make_unique<cQVGlideTexture>(256, 256, kTextureColour);
-    case 64: return std::make_unique<cQVGlideTexture>(256, 128, kTextureColour);
-    default: return std::make_unique<cQVGlideTexture>(128, 128, kTextureColour);
+    case 128: return std::make_unique<cQVGlideRasterizer::GlideTexture>(256, 256, kTextureColour);
+    case 64: return std::make_unique<cQVGlideRasterizer::GlideTexture>(256, 128, kTextureColour);
+    default: return std::make_unique<cQVGlideRasterizer::GlideTexture>(128, 128, kTextureColour);
     }
 }
 
 std::vector<std::pair<u32, u32>> Blocks()
 {
     std::vector<std::pair<u32, u32>> blocks;
-    for (const sTextureBlock& b : GlideTextureMemory::FreeBlocks())
+    for (const TextureBlock& b : FreeTextureBlocks())
         blocks.push_back({b.start, b.size});
     std::sort(blocks.begin(), blocks.end());
     return blocks;
@@ -38,74 +38,74 @@ typedef std::vector<std::pair<u32, u32>> tBlocks;
 
 TEST(GlideTextureMemory, FreeMemoryIsHandedOutFirstFitFromTwoMegabyteBlocks)
 {
-    GlideTextureMemory::Layout(0, 4096 * K);
+    LayOutTextureMemory(0, 4096 * K);
     EXPECT_EQ((tBlocks{{0, 2048 * K}, {2048 * K, 2048 * K}}), Blocks());
     auto a = Texture(128), b = Texture(64), c = Texture(128);
-    for (cQVGlideTexture* t : {a.get(), b.get(), c.get()})
-        GlideTextureMemory::Allocate(t);
+    for (cQVGlideRasterizer::GlideTexture* t : {a.get(), b.get(), c.get()})
+        AllocateTextureMemory(t);
     EXPECT_EQ(0u, a->address);
     EXPECT_EQ(128 * K, b->address);
     EXPECT_EQ(192 * K, c->address);
     EXPECT_EQ((tBlocks{{320 * K, 1728 * K}, {2048 * K, 2048 * K}}), Blocks());
 
     // The last block ends where memory ends.
-    GlideTextureMemory::Layout(0, 3000 * K);
+    LayOutTextureMemory(0, 3000 * K);
     EXPECT_EQ((tBlocks{{0, 2048 * K}, {2048 * K, 952 * K}}), Blocks());
 
     // A block used up exactly disappears.
-    GlideTextureMemory::Layout(0, 32 * K);
+    LayOutTextureMemory(0, 32 * K);
     auto d = Texture(32);
-    GlideTextureMemory::Allocate(d.get());
+    AllocateTextureMemory(d.get());
     EXPECT_EQ(0u, d->address);
     EXPECT_TRUE(Blocks().empty());
-    GlideTextureMemory::Layout(0, 0);
+    LayOutTextureMemory(0, 0);
 }
 
 TEST(GlideTextureMemory, WithoutFreeMemoryATextureNotDrawnLatelyGivesUpItsPlace)
 {
-    GlideTextureMemory::Layout(0, 128 * K);
-    GlideTextureMemory::FrameCounter() = 10;
+    LayOutTextureMemory(0, 128 * K);
+    TextureFrameCounter() = 10;
     auto recent = Texture(64), old = Texture(64), incoming = Texture(64);
-    GlideTextureMemory::Allocate(recent.get());
-    GlideTextureMemory::Allocate(old.get());
+    AllocateTextureMemory(recent.get());
+    AllocateTextureMemory(old.get());
     recent->resident = old->resident = true;
     recent->lastFrameUsed = 10;
     old->lastFrameUsed = 8;
-    GlideTextureMemory::Allocate(incoming.get());
+    AllocateTextureMemory(incoming.get());
     EXPECT_EQ(64 * K, incoming->address);
     EXPECT_FALSE(old->resident);
     EXPECT_TRUE(recent->resident);
-    GlideTextureMemory::Layout(0, 0);
+    LayOutTextureMemory(0, 0);
 }
 
 TEST(GlideTextureMemory, FreeingAppendsTheBlockWithoutMergingTouchingOnes)
 {
-    GlideTextureMemory::Layout(0, 2048 * K);
+    LayOutTextureMemory(0, 2048 * K);
     auto a = Texture(128), b = Texture(64), c = Texture(128);
-    for (cQVGlideTexture* t : {a.get(), b.get(), c.get()}) {
-        GlideTextureMemory::Allocate(t);
+    for (cQVGlideRasterizer::GlideTexture* t : {a.get(), b.get(), c.get()}) {
+        AllocateTextureMemory(t);
         t->resident = true;
     }
     b->Lock();
     EXPECT_FALSE(b->resident);
     EXPECT_EQ((tBlocks{{128 * K, 64 * K}, {320 * K, 1728 * K}}), Blocks());
-    GlideTextureMemory::Layout(0, 0);
+    LayOutTextureMemory(0, 0);
 }
 
 // Textures of 32 KB at 0, 64 KB at 32 KB, 32 KB at 96 KB and 32 KB at 128 KB
 // in 160 KB, every one resident.
 struct sFragmented
 {
-    std::unique_ptr<cQVGlideTexture> a = Texture(32), b = Texture(64), c = Texture(32), d = Texture(32);
+    std::unique_ptr<cQVGlideRasterizer::GlideTexture> a = Texture(32), b = Texture(64), c = Texture(32), d = Texture(32);
     sFragmented()
     {
-        GlideTextureMemory::Layout(0, 160 * K);
-        for (cQVGlideTexture* t : {a.get(), b.get(), c.get(), d.get()}) {
-            GlideTextureMemory::Allocate(t);
+        LayOutTextureMemory(0, 160 * K);
+        for (cQVGlideRasterizer::GlideTexture* t : {a.get(), b.get(), c.get(), d.get()}) {
+            AllocateTextureMemory(t);
             t->resident = true;
         }
     }
-    ~sFragmented() { GlideTextureMemory::Layout(0, 0); }
+    ~sFragmented() { LayOutTextureMemory(0, 0); }
 };
 
 TEST(GlideTextureMemory, AnEvictedRunTakesItsFreeBlocksOutOfTheFreeList)
@@ -114,7 +114,7 @@ TEST(GlideTextureMemory, AnEvictedRunTakesItsFreeBlocksOutOfTheFreeList)
     memory.b->Lock(); // frees {32 KB, 64 KB}
     memory.d->Lock(); // frees {128 KB, 32 KB}
     auto large = Texture(128);
-    GlideTextureMemory::Allocate(large.get());
+    AllocateTextureMemory(large.get());
     large->resident = true;
     EXPECT_EQ(0u, large->address);
     EXPECT_FALSE(memory.a->resident);
@@ -131,11 +131,11 @@ TEST(GlideTextureMemory, WhenNoRunCanBeMadeTheMemoryStartsAfreshAndTheTextureIsL
     memory.c->Lock();
     memory.d->Lock();
     auto large = Texture(128);
-    GlideTextureMemory::Allocate(large.get());
+    AllocateTextureMemory(large.get());
     large->resident = true;
     EXPECT_EQ(0u, large->address);
     EXPECT_FALSE(memory.a->resident);
-    EXPECT_EQ(std::vector<cQVGlideTexture*>{large.get()}, GlideTextureMemory::ResidentTextures());
+    EXPECT_EQ(std::vector<sTexturePlacement*>{large.get()}, ResidentTextures());
     EXPECT_EQ((tBlocks{{128 * K, 32 * K}}), Blocks());
 }
 
@@ -152,7 +152,7 @@ TEST(GlideTextureMemory, RandomUseKeepsResidentTexturesDisjointAndTheirTexelsInt
     ASSERT_TRUE(grSstWinOpen(0, GR_RESOLUTION_640x480, GR_REFRESH_60Hz, GR_COLORFORMAT_ABGR, GR_ORIGIN_UPPER_LEFT, 2, 1));
     {
         cQVGlideRasterizer rasterizer;
-        GlideTextureMemory::Layout(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
+        LayOutTextureMemory(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
         std::mt19937 random(5);
         const int sides[] = {8, 16, 32, 64, 128, 256};
         std::vector<cIQVRasterizer::cIQVTexture*> textures;
@@ -173,13 +173,13 @@ TEST(GlideTextureMemory, RandomUseKeepsResidentTexturesDisjointAndTheirTexelsInt
                 continue;
             }
             const std::size_t pick = random() % textures.size();
-            cQVGlideTexture* t = static_cast<cQVGlideTexture*>(textures[pick]);
+            cQVGlideRasterizer::GlideTexture* t = static_cast<cQVGlideRasterizer::GlideTexture*>(textures[pick]);
             if (action < 7) {
                 rasterizer.SetTexture(t);
                 rasterizer.DrawTriangle(triangle);
                 const unsigned char* memory = cGlideBoard::Get().TextureMemory().Data();
                 ASSERT_TRUE(t->resident);
-                ASSERT_EQ(0, std::memcmp(memory + t->address, t->GetInfo().data, t->size)) << "step " << step;
+                ASSERT_EQ(0, std::memcmp(memory + t->address, t->info.data, t->size)) << "step " << step;
             } else if (action < 9) {
                 static_cast<unsigned char*>(t->Lock())[0] ^= 0xFF;
             } else {
@@ -188,15 +188,15 @@ TEST(GlideTextureMemory, RandomUseKeepsResidentTexturesDisjointAndTheirTexelsInt
             }
             if (random() % 8 == 0)
                 rasterizer.EndScene();
-            const std::vector<cQVGlideTexture*>& resident = GlideTextureMemory::ResidentTextures();
+            const std::vector<sTexturePlacement*>& resident = ResidentTextures();
             for (std::size_t i = 0; i < resident.size(); ++i) {
-                const cQVGlideTexture* r = resident[i];
+                const sTexturePlacement* r = resident[i];
                 ASSERT_LE(r->address + r->size, 200 * K);
                 for (std::size_t j = i + 1; j < resident.size(); ++j)
                     ASSERT_TRUE(r->address + r->size <= resident[j]->address ||
                                 resident[j]->address + resident[j]->size <= r->address)
                         << "step " << step;
-                for (const sTextureBlock& b : GlideTextureMemory::FreeBlocks())
+                for (const TextureBlock& b : FreeTextureBlocks())
                     ASSERT_TRUE(r->address + r->size <= b.start || b.start + b.size <= r->address) << "step " << step;
             }
         }

@@ -49,7 +49,7 @@ protected:
         m_factory.m_files.files["bmp\\hfont.bmp"] = BitmapFontBytes();
         board.reset(new cGlideTestBoard);
         window.reset(new cTestGlideWindow);
-        GlideTextureMemory::Layout(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
+        LayOutTextureMemory(grTexMinAddress(GR_TMU0), grTexMaxAddress(GR_TMU0));
     }
     void TearDown() override
     {

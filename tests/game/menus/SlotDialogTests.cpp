@@ -6,6 +6,7 @@
 #include "game/menus/LoadGameDialog.h"
 #include "game/menus/SaveGameDialog.h"
 #include "game/menus/SaveSlots.h"
+#include "game/save/SlotFiles.h"
 #include "tests/game/menus/DialogPlaces.h"
 #include "tests/game/menus/MenuFixture.h"
 #include "tests/game/support/RecordFiles.h"

@@ -8,6 +8,7 @@
 #include "framework/app/QVDisplayMirror.h"
 #include "framework/app/QVRandom.h"
 #include "game/model/GameSounds.h"
+#include "game/view/PhaserEffects.h"
 #include "game/view/TacticalFrame.h"
 #include "tests/framework/3d/AllocationCounter.h"
 #include "tests/game/support/FakeSound.h"

@@ -1,7 +1,7 @@
-// Saved games: one chunk file a slot. A save writes a new file beside the
-// slot and moves it over the slot only when every record and the close
-// succeeded; a load reads and checks the whole file into scratch before any
-// of it replaces the running game.
+// The game state's saves and loads. The file's format is game/save's; the
+// game gives it the APPR record's body and its galaxy's and ship's records,
+// and a load reads and checks the whole file into scratch before any of it
+// replaces the running game.
 #include <string>
 
 #include "game/model/GameScreens.h"
@@ -9,19 +9,11 @@
 #include "game/model/HighScores.h"
 #include "game/model/NewGameForces.h"
 #include "game/save/ChunkFile.h"
-#include "game/save/FileMove.h"
 #include "game/save/RecordBytes.h"
+#include "game/save/SavedGameFile.h"
 
 namespace {
 
-constexpr u32 kVersionTag = ChunkTag("VERS");
-constexpr u32 kLabelTag = ChunkTag("FNAM");
-constexpr u32 kNameTag = ChunkTag("NAME");
-constexpr u32 kStateTag = ChunkTag("APPR");
-constexpr u32 kGalaxyTag = ChunkTag("GLXY");
-constexpr u32 kShipTag = ChunkTag("SHIP");
-const int kVersion = 1;
-const std::size_t kMaxName = 255;
 const int kOk = 1;
 
 // The twelve values at the head of APPR, in file order.
@@ -45,20 +37,12 @@ enum eStateValue
 const int kTorpedoValues = 5;
 const int kBeamValues = 11;
 
-enum eLoadResult
-{
-    kLoaded,
-    kCannotOpen,
-    kOtherVersion,
-    kDamaged
-};
-
 int Fixed(float value)
 {
     return static_cast<int>(value * 65536.0);
 }
 
-void PutState(cRecordWriter& writer, const cGameState& game)
+void PutStateRecord(cRecordWriter& writer, const cGameState& game)
 {
     const int values[kStateValues] = {game.shownQuadrantX,      game.shownQuadrantY, game.idleTicks,
                                       game.cameraYaw,           game.hoursLeft,      game.cubesDestroyed,
@@ -83,48 +67,10 @@ void PutState(cRecordWriter& writer, const cGameState& game)
     }
 }
 
-bool WriteInt(cChunkFile& file, u32 tag, int value)
-{
-    cRecordWriter writer;
-    writer.PutInt(value);
-    return file.WriteChunk(tag, writer.Bytes().data(), static_cast<u32>(writer.Bytes().size()));
-}
-
-// An empty text is no record, and no failure.
-bool WriteText(cChunkFile& file, u32 tag, const std::string& text)
-{
-    return text.empty() || file.WriteChunk(tag, text.data(), static_cast<u32>(text.size()));
-}
-
-bool WriteRecords(cChunkFile& file, const cGameState& game, const char* label)
-{
-    cRecordWriter state;
-    PutState(state, game);
-    // The name is cut where every reader of names stops.
-    const std::string name = game.playerName.substr(0, kMaxName);
-    return WriteInt(file, kVersionTag, kVersion) && WriteText(file, kLabelTag, label) &&
-           WriteText(file, kNameTag, name) &&
-           file.WriteChunk(kStateTag, state.Bytes().data(), static_cast<u32>(state.Bytes().size())) &&
-           WriteInt(file, kGalaxyTag, 1) && game.galaxy.Write(file) && WriteInt(file, kShipTag, 1) &&
-           game.ship.Write(file);
-}
-
 bool InRange(int value, int low, int high)
 {
     return value >= low && value <= high;
 }
-
-// A saved game as read, before it replaces the running one.
-struct sLoadedGame
-{
-    std::string name;
-    bool hasState = false;
-    int state[kStateValues] = {};
-    bool hasGalaxy = false;
-    cGalaxy galaxy;
-    bool hasShip = false;
-    cPlayerShip ship;
-};
 
 // Values no game reaches are refused, so that the clock's, the moves' and
 // the landings' arithmetic stays far from overflow after any load:
@@ -157,7 +103,7 @@ bool IsValidState(const int (&state)[kStateValues])
 // The state values, then the torpedoes and beams in flight: their counts
 // must account for the record exactly. What was in flight is not kept: the
 // loaded game's scene is built afresh.
-bool ReadState(const tRecordBytes& data, int (&state)[kStateValues])
+bool ReadStateRecord(const tRecordBytes& data, int (&state)[kStateValues])
 {
     cRecordReader reader(data);
     for (int& value : state) {
@@ -178,69 +124,38 @@ bool ReadState(const tRecordBytes& data, int (&state)[kStateValues])
     return reader.BytesLeft() == beamBytes && IsValidState(state);
 }
 
-bool ReadVersion(const tRecordBytes& data, bool& otherVersion)
+// A saved game as read, before it replaces the running one.
+class cLoadedGame final : public cISavedGameReader
 {
-    cRecordReader reader(data);
-    int version = 0;
-    if (!reader.GetInt(version) || reader.BytesLeft() != 0)
-        return false;
-    otherVersion = version != kVersion;
-    return true;
-}
+public:
+    bool ReadState(const tRecordBytes& data) override
+    {
+        hasState = ReadStateRecord(data, state);
+        return hasState;
+    }
+    bool ReadGalaxy(cChunkFile& file) override { return galaxy.Read(file); }
+    bool ReadShip(cChunkFile& file) override { return ship.Read(file); }
 
-eLoadResult ReadRecord(cChunkFile& file, u32 tag, sLoadedGame& loaded)
-{
-    tRecordBytes data;
-    if (!ReadRecordBytes(file, data))
-        return kDamaged;
-    if (tag == kVersionTag) {
-        bool otherVersion = false;
-        if (!ReadVersion(data, otherVersion))
-            return kDamaged;
-        return otherVersion ? kOtherVersion : kLoaded;
-    }
-    if (tag == kNameTag) {
-        if (data.size() > kMaxName)
-            return kDamaged;
-        // The name is the text up to its first zero byte.
-        loaded.name = std::string(data.begin(), data.end()).c_str();
-        return kLoaded;
-    }
-    if (tag == kStateTag) {
-        loaded.hasState = ReadState(data, loaded.state);
-        return loaded.hasState ? kLoaded : kDamaged;
-    }
-    if (tag == kGalaxyTag) {
-        loaded.hasGalaxy = loaded.galaxy.Read(file);
-        return loaded.hasGalaxy ? kLoaded : kDamaged;
-    }
-    loaded.hasShip = loaded.ship.Read(file);
-    return loaded.hasShip ? kLoaded : kDamaged;
-}
+    std::string name;
+    bool hasState = false;
+    int state[kStateValues] = {};
+    cGalaxy galaxy;
+    cPlayerShip ship;
+};
 
-eLoadResult ReadSavedGame(const char* fileName, sLoadedGame& loaded)
+// The running game as a save writes it.
+class cGameToSave final : public cISavedGameWriter
 {
-    cChunkFileHandle file;
-    if (!file->OpenRead(fileName))
-        return kCannotOpen;
-    while (file->CurrentChunkLength() != 0) {
-        const u32 tag = file->CurrentChunkId();
-        const bool known =
-            tag == kVersionTag || tag == kNameTag || tag == kStateTag || tag == kGalaxyTag || tag == kShipTag;
-        if (!known) {
-            if (!file->SkipChunk())
-                return kDamaged;
-            continue;
-        }
-        const eLoadResult result = ReadRecord(*file, tag, loaded);
-        if (result != kLoaded)
-            return result;
-    }
-    // A game needs its galaxy and its ship; a file cut anywhere is damaged.
-    if (!file->EndedCleanly() || !loaded.hasGalaxy || !loaded.hasShip)
-        return kDamaged;
-    return kLoaded;
-}
+public:
+    explicit cGameToSave(const cGameState& game) : m_game(game) {}
+
+    void PutState(cRecordWriter& writer) const override { PutStateRecord(writer, m_game); }
+    bool WriteGalaxy(cChunkFile& file) const override { return m_game.galaxy.Write(file); }
+    bool WriteShip(cChunkFile& file) const override { return m_game.ship.Write(file); }
+
+private:
+    const cGameState& m_game;
+};
 
 void ApplyState(cGameState& game, const int (&state)[kStateValues])
 {
@@ -258,7 +173,7 @@ void ApplyState(cGameState& game, const int (&state)[kStateValues])
     game.difficulty = state[kDifficulty];
 }
 
-void Commit(cGameState& game, sLoadedGame& loaded)
+void Commit(cGameState& game, cLoadedGame& loaded)
 {
     game.screenScene->ClearScene();
     game.playerName = loaded.name;
@@ -277,36 +192,17 @@ void Commit(cGameState& game, sLoadedGame& loaded)
     game.shipLost = game.ship.IsDestroyed();
 }
 
-std::string LoadFailureText(eLoadResult result, const char* fileName)
+std::string LoadFailureText(eSavedGameRead result, const char* fileName)
 {
     const std::string name = fileName;
     switch (result) {
-    case kCannotOpen:
+    case kSavedGameCannotOpen:
         return "The saved game " + name + " cannot be opened";
-    case kOtherVersion:
+    case kSavedGameOtherVersion:
         return "The saved game " + name + " is from another version";
     default:
         return "The saved game " + name + " is damaged";
     }
-}
-
-// The new file replaces the slot only when whole; a failed one is removed.
-bool WriteSavedGame(const cGameState& game, const char* fileName, const char* label)
-{
-    const std::string temporary = std::string(fileName) + ".new";
-    bool written = false;
-    {
-        cChunkFileHandle file;
-        if (file->OpenWrite(temporary.c_str())) {
-            written = WriteRecords(*file, game, label);
-            // Closing flushes: its answer counts like every write's.
-            written = file->Close() && written;
-        }
-    }
-    if (written && MoveFileOver(temporary.c_str(), fileName))
-        return true;
-    DiscardFile(temporary.c_str());
-    return false;
 }
 
 } // namespace
@@ -315,7 +211,7 @@ bool cGameState::SaveGame(const char* fileName, const char* label)
 {
     // The file has no place for a lost ship: saved while its explosion fades,
     // the game would load as a live one. It is refused as a failed save is.
-    if (!shipLost && !ship.IsDestroyed() && WriteSavedGame(*this, fileName, label))
+    if (!shipLost && !ship.IsDestroyed() && WriteSavedGame(fileName, label, playerName, cGameToSave(*this)))
         return true;
     ShowGameMessage(("The game could not be saved to " + std::string(fileName)).c_str(), kOk);
     return false;
@@ -323,9 +219,9 @@ bool cGameState::SaveGame(const char* fileName, const char* label)
 
 bool cGameState::LoadGame(const char* fileName)
 {
-    sLoadedGame loaded;
-    const eLoadResult result = ReadSavedGame(fileName, loaded);
-    if (result != kLoaded) {
+    cLoadedGame loaded;
+    const eSavedGameRead result = ReadSavedGame(fileName, loaded.name, loaded);
+    if (result != kSavedGameRead) {
         ShowGameMessage(LoadFailureText(result, fileName).c_str(), kOk);
         return false;
     }
