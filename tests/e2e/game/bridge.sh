@@ -110,7 +110,7 @@ words)
     quit_from_game
     ;;
 status)
-    crafted_game quadrant=2,5 sector=3,6 hours=468 energy=876 shields=246 shieldsup=1 torpedoes=7 cubes=9 \
+    crafted_game quadrant=2,5 sector=3,6 hours=438 energy=876 shields=246 shieldsup=1 torpedoes=7 cubes=9 \
         shieldgen=91 sensors=82 map=73 engines=64 phasers=55 tubes=46 computer=37
     load_game "$@"
     panel_key 5
