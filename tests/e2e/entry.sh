@@ -8,8 +8,9 @@
 #   entry.sh CASE WINE_RUN CORVANE_EXE TEST_BIN_DIR DRIVER_DIR WORK_ROOT RUNTIME_DLL...
 #
 # CASE: nosuch_driver, invalid_driver, driver_exception, fxplex_no_board
-# (glide2x's hook takes the board away). The game's own starts (a second
-# instance among them) are tests/e2e/game's.
+# (glide2x's hook takes the board away), no_archive (drawplex without
+# data.blb), missing_file (drawplex with -use_files and no data files). The
+# game's own starts (a second instance among them) are tests/e2e/game's.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -77,6 +78,22 @@ fxplex_no_board)
     message="Glide Error - could not find Voodoo card"
     use_fxplex
     GLIDE2X_NO_BOARD=1 launch ./corvane.exe -driver fxplex.dll -nosound
+    expect_box "Quenvar Message" "$message"
+    expect_exit nonzero
+    [ "$(cat "$run/ExceptionReport.txt" 2>/dev/null; echo .)" = "$message." ] ||
+        fail "ExceptionReport.txt holds \"$(cat "$run/ExceptionReport.txt" 2>/dev/null)\""
+    ;;
+no_archive | missing_file)
+    # The game's data missing at start-up ends in the entry's report, as a
+    # driver's failure does.
+    cp "$(dirname "$corvane")/drawplex.dll" "$run/" || fail "cannot copy drawplex.dll"
+    if [ "$case_name" = no_archive ]; then
+        message="failed to open blob file"
+        launch ./corvane.exe -driver drawplex.dll -window -software -nosound
+    else
+        message='Failed to open bmp\panelbut.bmp'
+        launch ./corvane.exe -driver drawplex.dll -window -software -nosound -use_files
+    fi
     expect_box "Quenvar Message" "$message"
     expect_exit nonzero
     [ "$(cat "$run/ExceptionReport.txt" 2>/dev/null; echo .)" = "$message." ] ||

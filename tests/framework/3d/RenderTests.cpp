@@ -169,6 +169,32 @@ TEST_F(Render, ClockwiseScreenPolygonsAreBackFacesUnlessTwoSided)
     EXPECT_EQ(1u, m_rasterizer.CallsOf("DrawPolygon").size());
 }
 
+// Only a clockwise turn of the first three projected vertices makes a back
+// face: when they lie on one line (no turn at all) the polygon is drawn, as a
+// quad whose first corner lies on its first edge still covers its area.
+TEST_F(Render, PolygonsWhoseFirstThreeVerticesLieOnALineAreDrawn)
+{
+    const std::vector<cQVVertex> lines[] = {
+        {Position(0, 0, -5), Position(0.5f, 0, -5), Position(1, 0, -5)},
+        {Position(0, 0, -5), Position(0.5f, 0, -5), Position(1, 0, -5), Position(0, 1, -5)},
+    };
+    const char* names[] = {"LINE", "QUAD"};
+    for (int k = 0; k < 2; ++k) {
+        const std::vector<cQVVertex>& positions = lines[k];
+        cQVObject3d mesh;
+        mesh.GetVertices() = positions;
+        mesh.GetPolygons().resize(1);
+        for (int i = 0; i < static_cast<int>(positions.size()); ++i)
+            mesh.GetPolygons()[0].vertexIndices.push_back(i);
+        cQVSceneObject* object = Place(mesh, names[k]);
+        Draw();
+        m_scene.RemoveObject(object);
+        const std::vector<sRasterizerCall> draws = m_rasterizer.CallsOf("DrawPolygon");
+        ASSERT_EQ(1u, draws.size()) << positions.size() << " vertices";
+        EXPECT_EQ(positions.size(), draws[0].vertices.size());
+    }
+}
+
 TEST_F(Render, EnvironmentMappingTakesCoordinatesFromTheEyeNormals)
 {
     cQVObject3d mesh;

@@ -200,6 +200,36 @@ TEST_F(GraphicSurface3d, DrawSkipsTilesAwayFromTheSourceRectangle)
     EXPECT_EQ(44.0f, draws[0].vertices[0].v);
 }
 
+// Every tile is keyed exactly when its surface is, and always on packed
+// colour 0 (black), whatever key colour the surface was given: the tiles hold
+// the surface's pixels as they are, and black is what the art leaves clear.
+TEST_F(GraphicSurface3d, TilesAreKeyedLikeTheirSurfaceOnBlack)
+{
+    struct sCase
+    {
+        const char* name;
+        bool keyed;
+        u32 surfaceKey;
+    };
+    const sCase cases[] = {
+        {"unkeyed", false, 0},
+        {"keyed on black", true, 0},
+        {"keyed on magenta", true, static_cast<u32>(PackColor(255, 0, 255, 0))},
+    };
+    for (const sCase& c : cases) {
+        cQVGraphicSurface3d surface;
+        if (c.keyed)
+            surface.SetColorKey(c.surfaceKey);
+        // As the BMP reader lays an image: the keyed flag is the surface's.
+        surface.SetDimensions(300, 260, surface.HasColorKey());
+        ASSERT_EQ(6u, m_rasterizer.m_textures.size()) << c.name;
+        for (const auto& texture : m_rasterizer.m_textures) {
+            EXPECT_EQ(c.keyed, texture->m_keyed) << c.name;
+            EXPECT_EQ(0u, texture->m_key) << c.name;
+        }
+    }
+}
+
 TEST_F(GraphicSurface3d, TileTexturesAreDestroyedWithTheirTiles)
 {
     auto surface = std::make_unique<cQVGraphicSurface3d>();
