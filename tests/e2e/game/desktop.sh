@@ -47,10 +47,12 @@ cat "$run/check.txt"
 keys 2
 rest_pointer
 wait_for 'before="$(panel_number 2 torpedoes)"; [ "$before" -gt 0 ] 2>/dev/null' "Torpedoes' count"
-click torpedoes.fire
+# Fire does nothing while a cube's beam is drawn, and a new game may start
+# beside a cube: a player presses again, and so does the run.
+input_try_wait=10 deliver "one torpedo fired" \
+    'after="$(panel_number 2 torpedoes)"; [ "$after" -lt "$before" ] 2>/dev/null' click torpedoes.fire
 rest_pointer
-wait_for '[ "$(panel_number 2 torpedoes)" = $((before - 1)) ]' "$((before - 1)) torpedoes"
-echo "torpedoes $before -> $((before - 1))"
+echo "torpedoes $before -> $after"
 keys 3
 # A Direct3D frame under emulation can take seconds.
 bridge_shown
