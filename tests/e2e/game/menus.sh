@@ -309,7 +309,11 @@ won)
     high_scores_read "$score 300 300 300 300 300 300 300 300 300"
     click high_scores.ok
     wait_for_menu
-    row="$(saves hiscores "$run/hiscore.dat" | head -n 1)" || fail "hiscore.dat does not read"
+    # The whole table is read, then its first row taken: a pipe into head
+    # could close before the reader had written every row, and the reader's
+    # broken pipe would fail the run.
+    row="$(saves hiscores "$run/hiscore.dat")" || fail "hiscore.dat does not read"
+    row="${row%%$'\n'*}"
     [ "$row" = "'' $((10#$score))" ] || fail "hiscore.dat's first row is $row, not the unnamed $((10#$score))"
     echo "hiscore.dat's first row: $row"
     quit_question main_menu.quit
