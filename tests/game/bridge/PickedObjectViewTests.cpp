@@ -21,10 +21,10 @@ void BuildSquare(cQVObject3d& mesh)
     mesh.GetPolygons()[1].vertexIndices = {3, 2, 1, 0};
 }
 
-class ObjectInspector : public cBridgeFixture
+class PickedObjectView : public cBridgeFixture
 {
 protected:
-    ObjectInspector()
+    PickedObjectView()
     {
         // What the start-up's resource loading gives the inspector.
         for (int i = 0; i < 12; ++i) {
@@ -60,7 +60,7 @@ struct sInspectCase
     tInspectorLines lines;
 };
 
-TEST_F(ObjectInspector, EveryKindOfObjectShowsItsLinesAndModel)
+TEST_F(PickedObjectView, EveryKindOfObjectShowsItsLinesAndModel)
 {
     const sInspectCase cases[] = {
         {Cube, 0, 201, "BERG CUBE", 4.0f, -15, {"Collective Cube", "Status:", "Intact"}},
@@ -128,7 +128,7 @@ TEST_F(ObjectInspector, EveryKindOfObjectShowsItsLinesAndModel)
     }
 }
 
-TEST_F(ObjectInspector, NothingInspectedClearsTextAndModel)
+TEST_F(PickedObjectView, NothingInspectedClearsTextAndModel)
 {
     sSectorObject cube;
     cube.type = Cube;
@@ -141,7 +141,7 @@ TEST_F(ObjectInspector, NothingInspectedClearsTextAndModel)
     EXPECT_TRUE(m_window.m_rasterizer.m_calls.empty());
 }
 
-TEST_F(ObjectInspector, TheModelTurnsAbsolutelyAndKeepsItsPlace)
+TEST_F(PickedObjectView, TheModelTurnsAbsolutelyAndKeepsItsPlace)
 {
     sSectorObject cube;
     cube.type = Cube;
@@ -171,7 +171,7 @@ TEST_F(ObjectInspector, TheModelTurnsAbsolutelyAndKeepsItsPlace)
     EXPECT_EQ((angle + 6) % 360, cBridgeScreen::GetSpinAngle());
 }
 
-TEST_F(ObjectInspector, TheModelIsRenderedIntoTheInspectorViewport)
+TEST_F(PickedObjectView, TheModelIsRenderedIntoTheInspectorViewport)
 {
     m_ship.header.type = PlayerShip;
     m_bridge.InspectObject(&m_ship.header);
