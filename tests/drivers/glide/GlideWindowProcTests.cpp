@@ -9,13 +9,13 @@ namespace {
 // A window of fxplex's procedure with a window object attached, beside
 // another window of the same thread that holds the keyboard focus until
 // an activation message arrives.
-class GlideWindowProc : public ::testing::Test
+class GlideWindowActivation : public ::testing::Test
 {
 protected:
-    GlideWindowProc()
+    GlideWindowActivation()
     {
         WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = ::GlideWindowProc;
+        windowClass.lpfnWndProc = GlideWindowProc;
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.lpszClassName = "QVGlideTestWindow";
         RegisterClassA(&windowClass);
@@ -26,7 +26,7 @@ protected:
         if (m_handle)
             SetWindowLongPtrA(m_handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_object));
     }
-    ~GlideWindowProc() override
+    ~GlideWindowActivation() override
     {
         DestroyWindow(m_other);
         DestroyWindow(m_handle);
@@ -39,7 +39,7 @@ protected:
 
 // The messages are sent by hand: the system's own activation would hand the
 // focus over itself under Wine, and so hide what the procedure does.
-TEST_F(GlideWindowProc, ActivatedWindowTakesTheKeyboardFocusUnlessMinimized)
+TEST_F(GlideWindowActivation, ActivatedWindowTakesTheKeyboardFocusUnlessMinimized)
 {
     ASSERT_NE(nullptr, m_handle);
     ASSERT_NE(nullptr, m_other);
