@@ -63,6 +63,8 @@ LRESULT HandleGlideMessage(cQVPlatformWindow& window, HWND handle, UINT message,
     switch (message) {
     case WM_ACTIVATE:
     case WM_ACTIVATEAPP: {
+        if (message == WM_ACTIVATE)
+            TakeFocusOnActivation(handle, wParam);
         const bool active = LOWORD(wParam) == 1;
         grSstControl(active ? GR_CONTROL_ACTIVATE : GR_CONTROL_DEACTIVATE);
         if (gDriverApplication)

@@ -20,15 +20,6 @@ void SetApplicationActive(bool active)
         gDriverApplication->SetActive(active);
 }
 
-// Windows gives the keyboard focus to a window that is activated and not
-// minimized only in DefWindowProcA, which activation does not reach here; the
-// window takes the focus itself so that key and character messages reach it.
-void TakeFocusOnActivation(HWND handle, WPARAM wParam)
-{
-    if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0)
-        SetFocus(handle);
-}
-
 // The mouse, keyboard and command messages, which become interpreter events.
 bool IsInterpreterMessage(UINT message)
 {
@@ -110,6 +101,12 @@ LRESULT HandleMessage(cQVPlatformWindow& window, HWND handle, UINT message, WPAR
 }
 
 } // namespace
+
+void TakeFocusOnActivation(HWND handle, WPARAM wParam)
+{
+    if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0)
+        SetFocus(handle);
+}
 
 LRESULT CALLBACK PlatformWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -12,6 +12,12 @@ class cQVPlatformWindow;
 // kept for the pump (see QVKeptException.h), never let through.
 LRESULT CALLBACK PlatformWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Windows gives the keyboard focus to a window that is activated and not
+// minimized only in DefWindowProcA, which a window procedure that answers
+// WM_ACTIVATE itself does not reach: the window takes the focus itself (for
+// WM_ACTIVATE's wParam) so that key and character messages reach it.
+void TakeFocusOnActivation(HWND handle, WPARAM wParam);
+
 // Connects the operating-system window and the window object both ways: the
 // object in the window's user data, the handle in the object and in the
 // driver-wide gWindowHandle.
