@@ -40,7 +40,7 @@ winebed_env() {
     # such a thread waits half a second and more for a processor, and the
     # server kills a program still there 0.48 s after that point: exit code
     # 137 after a run that passed. Without the cache there is no such thread.
-    export MESA_SHADER_CACHE_DISABLE=true
+    export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
     if winebed_emulated; then
         # Under qemu-i386 Wine's PulseAudio driver corrupts the memory of the
         # program it plays for (stack smashing, crashes in DirectSound's first
