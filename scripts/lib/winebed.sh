@@ -34,6 +34,13 @@ winebed_env() {
     # No Mono or Gecko installer dialogs on a new prefix.
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEDEBUG="${CORVANE_WINEDEBUG:--all}"
+    # Mesa writes its shader cache from a thread of the lowest priority
+    # (disk$0), and its exit handler waits for that thread after Wine's
+    # server has counted the program's last thread gone. On a busy machine
+    # such a thread waits half a second and more for a processor, and the
+    # server kills a program still there 0.48 s after that point: exit code
+    # 137 after a run that passed. Without the cache there is no such thread.
+    export MESA_SHADER_CACHE_DISABLE="${MESA_SHADER_CACHE_DISABLE:-true}"
     if winebed_emulated; then
         # Under qemu-i386 Wine's PulseAudio driver corrupts the memory of the
         # program it plays for (stack smashing, crashes in DirectSound's first
