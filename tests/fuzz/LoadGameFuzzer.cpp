@@ -1,8 +1,9 @@
 // Loading a saved game from any bytes: a refused file leaves the running game
 // exactly as it was (its save gives the same bytes), an accepted one meets
-// every invariant of a game and saves and loads back to the same bytes. The
-// loaded game then plays on past a game hour and is saved again, so that the
-// sanitizers see the clock's arithmetic on every value a load lets through.
+// every invariant of a game and, unless its ship is lost, saves and loads
+// back to the same bytes. The loaded game then plays on past a game hour and
+// is saved again, so that the sanitizers see the clock's arithmetic on every
+// value a load lets through.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -68,10 +69,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             if (!CheckGameInvariants(game).empty())
                 std::abort();
-            const tBytes loaded = Saved(factory, game);
-            factory.m_files.files[kSlot] = loaded;
-            if (!game.LoadGame(kSlot) || Saved(factory, game) != loaded)
-                std::abort();
+            // A file may hold a ship with every system gone (saved while it
+            // was lost, before such saves were refused): it loads as lost,
+            // and its save is refused below. Every other game saves and
+            // loads back to the same bytes.
+            if (!game.shipLost) {
+                const tBytes loaded = Saved(factory, game);
+                factory.m_files.files[kSlot] = loaded;
+                if (!game.LoadGame(kSlot) || Saved(factory, game) != loaded)
+                    std::abort();
+            }
             for (int i = 0; i < kTicksPlayed; ++i)
                 game.GameTick();
             if (!CheckGameInvariants(game).empty())
