@@ -8,8 +8,9 @@
 # kept as a screenshot that is checked: the panel buttons as their art
 # (check_screen bridge) and the tactical grid drawn below them
 # (check_screen turned, against a black picture: the grid's green is there
-# at all). One torpedo fired; Escape, Quit, Yes: exit code 0, no message
-# box, no ExceptionReport.txt.
+# at all). One torpedo fired; Escape, Quit, Yes (or, where a cube destroyed
+# the ship first, Ok and the main menu's Quit, Yes): exit code 0, no message
+# box left, no ExceptionReport.txt.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -26,6 +27,24 @@ window_picture() {
     screenshot
     convert -size "${screen_width}x${screen_height}" -depth 8 "rgb:$run/root.rgb" \
         -crop "640x480+$origin_x+$origin_y" +repage "ppm:$1" || fail "cannot cut the window's picture"
+}
+
+# leave_game: ends the program from the bridge as a player would. A new
+# game may start beside a cube, and on a busy machine the run stays on the
+# bridge long enough for it to destroy the ship: the game then says so in
+# its box and returns to the main menu, and the run quits from there.
+leave_game() {
+    keys_until "shown $esc_menu_places || shown box box.ok || menu_shown" \
+        "the in-game menu, or the end of a lost game" Escape
+    if shown box box.ok; then
+        echo "a cube destroyed the ship while the run was on the bridge"
+        click_until box.ok menu_shown "the main menu after the lost game"
+    fi
+    local quit=esc_menu.quit
+    ! menu_shown || quit=main_menu.quit
+    click_until "$quit" "shown $quit_question" "the quit question"
+    click box.yes
+    finished
 }
 
 tactical_drawn() {
@@ -56,5 +75,5 @@ echo "torpedoes $before -> $after"
 keys 3
 # A Direct3D frame under emulation can take seconds.
 bridge_shown
-quit_from_game
+leave_game
 gamebed_passed
