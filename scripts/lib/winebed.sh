@@ -28,8 +28,10 @@ winebed_windows_path() {
 }
 
 winebed_env() {
-    # Exports Wine's environment for the Windows build tree $1, and in
-    # WINEBED_WINE the command that starts a Windows program.
+    # Exports Wine's environment for the Windows build tree $1, in
+    # WINEBED_WINE the command that starts a Windows program, and in
+    # WINEBED_DESKTOP_WINE the one that starts Wine's desktop process
+    # (explorer /desktop=...).
     export WINEPREFIX="${CORVANE_WINEPREFIX:-$1/wineprefix}"
     # No Mono or Gecko installer dialogs on a new prefix.
     export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -58,6 +60,17 @@ winebed_env() {
     fi
     WINEBED_WINE="$(winebed_loader "$1")" || return 1
     export WINEBED_WINE
+    # Under qemu-i386 a virtual desktop started by the 32-bit loader is an
+    # emulated 32-bit explorer, which now and then fails while it starts
+    # the program: its main thread goes on with the TEB of the thread it
+    # created last (both wait on that thread's server pipe, on its stack),
+    # and explorer hangs, or faults with no trap number ("segv_handler Got
+    # unexpected trap -1") and dies with the desktop, leaving the program
+    # without one. The 64-bit explorer runs natively, as the default
+    # desktop's does, and starts the program through the same 32-bit loader.
+    WINEBED_DESKTOP_WINE="$WINEBED_WINE"
+    ! winebed_emulated || WINEBED_DESKTOP_WINE="${WINEBED_WINE}64"
+    export WINEBED_DESKTOP_WINE
 }
 
 winebed_emulated() {
@@ -92,10 +105,28 @@ winebed_loader() {
         ln -s /usr/lib/i386-linux-gnu "$draft/lib/i386-linux-gnu"
         ln -s /usr/share "$draft/share"
         ln -s /usr/bin "$draft/bin"
+        winebed_loader_64 "$draft" || { rm -rf "$draft"; return 1; }
         # Tests that start together may both make one; the first to land wins.
         mv -T "$draft" "$tree" 2>/dev/null || rm -rf "$draft"
     fi
+    # A tree made before it held the 64-bit loader gets it now.
+    [ ! -L "$tree/lib/wine/wine64-preloader" ] || winebed_loader_64 "$tree" || return 1
     echo "$tree/lib/wine/wine"
+}
+
+winebed_loader_64() {
+    # Puts copies of Wine's 64-bit loader and preloader into the loader tree
+    # $1. A 64-bit Wine process starts 32-bit programs with the 32-bit loader
+    # beside its own executable, the preloader, whose links Wine resolves:
+    # linked to the system's, a 64-bit process (the desktop, a service)
+    # would start them with the stock preloader, and Mesa would not load.
+    # Each file lands by a rename, so tests that use the tree meanwhile see
+    # the old file or the new one.
+    local dir="$1/lib/wine" name
+    ln -s /usr/lib/x86_64-linux-gnu "$1/lib/x86_64-linux-gnu" 2>/dev/null || [ -e "$1/lib/x86_64-linux-gnu" ] || return 1
+    for name in wine64 wine64-preloader; do
+        cp /usr/lib/wine/$name "$dir/.$name.$$" && mv -f "$dir/.$name.$$" "$dir/$name" || return 1
+    done
 }
 
 winebed_session_members() {

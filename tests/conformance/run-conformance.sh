@@ -45,7 +45,7 @@ winebed_own_bed "$run" "$depth" || exit 1
 
 windows_program="$(winebed_windows_path "$program")"
 if [ "$mode" = desktop ]; then
-    command=("$WINEBED_WINE" explorer /desktop=conformance,1024x768 "$windows_program" "$@")
+    command=("$WINEBED_DESKTOP_WINE" explorer /desktop=conformance,1024x768 "$windows_program" "$@")
 else
     command=("$WINEBED_WINE" "$windows_program" "$@")
 fi
