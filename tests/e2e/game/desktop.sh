@@ -4,7 +4,8 @@
 # A new game on a player's desktop: corvane.exe under Wine with -driver
 # DRIVER, -nosound and the arguments, on a display of the run's own at
 # DEPTH bits (24 is what most players have, 16 the 5-6-5 desktop). The main
-# menu, New Game, Ok; the bridge over the tactical view for some frames,
+# menu, New Game, Ok (another new game while a cube shares the quadrant);
+# the bridge over the tactical view for some frames,
 # kept as a screenshot that is checked: the panel buttons as their art
 # (check_screen bridge) and the tactical grid drawn below them
 # (check_screen turned, against a black picture: the grid's green is there
@@ -29,22 +30,9 @@ window_picture() {
         -crop "640x480+$origin_x+$origin_y" +repage "ppm:$1" || fail "cannot cut the window's picture"
 }
 
-# leave_game: ends the program from the bridge as a player would. A new
-# game may start beside a cube, and on a busy machine the run stays on the
-# bridge long enough for it to destroy the ship: the game then says so in
-# its box and returns to the main menu, and the run quits from there.
-leave_game() {
-    keys_until "shown $esc_menu_places || shown box box.ok || menu_shown" \
-        "the in-game menu, or the end of a lost game" Escape
-    if shown box box.ok; then
-        echo "a cube destroyed the ship while the run was on the bridge"
-        click_until box.ok menu_shown "the main menu after the lost game"
-    fi
-    local quit=esc_menu.quit
-    ! menu_shown || quit=main_menu.quit
-    click_until "$quit" "shown $quit_question" "the quit question"
-    click box.yes
-    finished
+new_game_ok() {
+    click new_game.ok
+    bridge_shown
 }
 
 tactical_drawn() {
@@ -55,8 +43,10 @@ tactical_drawn() {
 start "$@"
 wait_for_menu
 click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
-click new_game.ok
-bridge_shown
+new_game_ok
+# Ten seconds on the bridge and a torpedo: a cube beside the ship could end
+# the game meanwhile.
+quiet_quadrant new_game_ok
 cat "$run/check.txt"
 sleep "$bridge_seconds"
 check_screen bridge "$origin_x" "$origin_y" || fail "the bridge's buttons after $bridge_seconds s"
@@ -75,5 +65,5 @@ echo "torpedoes $before -> $after"
 keys 3
 # A Direct3D frame under emulation can take seconds.
 bridge_shown
-leave_game
+quit_from_game
 gamebed_passed

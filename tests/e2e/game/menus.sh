@@ -148,10 +148,9 @@ torpedoes_read() {
 }
 
 place() {
-    keys 5
     rest_pointer
-    wait_for 'p="$(panel_number 5 "quadrant x"),$(panel_number 5 "quadrant y") $(panel_number 5 "sector x"),$(panel_number 5 "sector y")"
-              [[ "$p" =~ ^[1-8],[1-8]\ [1-8],[1-8]$ ]]' "Status's place"
+    keys_until 'p="$(panel_number 5 "quadrant x"),$(panel_number 5 "quadrant y") $(panel_number 5 "sector x"),$(panel_number 5 "sector y")"
+                [[ "$p" =~ ^[1-8],[1-8]\ [1-8],[1-8]$ ]]' "Status's place" 5 >&2
     echo "$p"
 }
 
@@ -165,26 +164,6 @@ saved_as() {
         [ "$got" = "${want#*=}" ] || fail "$file holds ${want%%=*} \"$got\", not \"${want#*=}\""
     done
     echo "$file holds $*"
-}
-
-# A cube sharing the starting quadrant wears the ship down while the case
-# runs: as a player would, the case starts another game (at most five
-# times), with the panels of a new game shown.
-quiet_quadrant() {
-    local try
-    for try in 1 2 3 4 5; do
-        # Status's condition light, red while a cube shares the quadrant.
-        place >/dev/null
-        screenshot
-        condition_red || break
-        echo "a cube in the starting quadrant: another new game"
-        keys 3 6
-        esc_menu
-        click_until esc_menu.new_game "shown $quit_question" "the question to save"
-        click box.no
-        new_game_dialog "$player_name" 102
-    done
-    keys 3 6
 }
 
 case "$case_name" in
@@ -222,7 +201,7 @@ save_load)
     wait_for_menu
     click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
     new_game_dialog "$player_name" 102
-    quiet_quadrant
+    quiet_quadrant new_game_dialog "$player_name" 102
     esc_menu
     save_to 0 Orbit
     esc_menu_shown "the in-game menu after saving"

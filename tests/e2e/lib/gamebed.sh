@@ -446,13 +446,66 @@ quit_from_main_menu() {
     click box.yes
 }
 
+# A new game may start beside a cube, and on a busy machine a run stays on
+# the bridge long enough for the cube to destroy the ship: the game then says
+# so in its box (the message box, with Ok), and Ok returns to the main menu.
+
 # quit_from_game: from the bridge, Escape, the in-game menu's Quit (until
-# the question shows), Yes, and the program's end.
+# the question shows), Yes, and the program's end; after a lost game, Ok and
+# the main menu's Quit instead.
 quit_from_game() {
-    keys_until "shown $esc_menu_places" "the in-game menu" Escape
-    click_until esc_menu.quit "shown $quit_question" "the quit question"
+    keys_until "shown $esc_menu_places || shown $message_box || menu_shown" \
+        "the in-game menu, or the end of a lost game" Escape
+    if shown $message_box; then
+        echo "a cube destroyed the ship while the run was on the bridge"
+        click_until box.ok menu_shown "the main menu after the lost game"
+    fi
+    local quit=esc_menu.quit
+    ! menu_shown || quit=main_menu.quit
+    click_until "$quit" "shown $quit_question" "the quit question"
     click box.yes
     finished
+}
+
+# quiet_quadrant COMMAND...: on the bridge of a new game, starts another
+# (at most five times) while a cube shares the ship's quadrant, as a player
+# would; COMMAND fills the new-game dialog and waits for the bridge. Ends
+# with the panels a new game shows. The box of a lost game covers Status's
+# condition light but not its numbers, and stays until Ok: a light read as
+# not red counts only if no box is up after it was read.
+quiet_quadrant() {
+    local try lost
+    for try in 1 2 3 4 5; do
+        rest_pointer
+        keys_until 'shown $message_box || [[ "$(panel_number 5 "quadrant x")" =~ ^[1-8]$ ]]' \
+            "Status's place, or the end of a lost game" 5
+        lost=no
+        if shown $message_box; then
+            lost=yes
+        else
+            screenshot
+            if ! condition_red; then
+                shown $message_box || break
+                lost=yes
+            else
+                echo "a cube in the starting quadrant: another new game"
+                keys 3 6
+                keys_until "shown $esc_menu_places || shown $message_box" \
+                    "the in-game menu, or the end of a lost game" Escape
+                shown $esc_menu_places || lost=yes
+            fi
+        fi
+        if [ "$lost" = yes ]; then
+            echo "the game ended in its box before the run left the bridge (a cube destroyed the ship): another new game from the main menu"
+            click_until box.ok menu_shown "the main menu after the lost game"
+            click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
+        else
+            click_until esc_menu.new_game "shown $quit_question" "the question to save"
+            click box.no
+        fi
+        "$@"
+    done
+    keys 3 6
 }
 
 # condition_red: true when the last screenshot shows Status's condition
