@@ -6,12 +6,12 @@
 # the data archive DATA, on an Xvfb of that depth and a Wine server of the
 # run's own (winebed_own_bed), so runs go side by side. MODE "plain" runs it
 # on the display itself, "desktop" inside a Wine virtual desktop (where full
-# screen can change the mode). While the
-# program waits, every screenshot it asks for is taken of the root window and
-# its check points are compared with what the display shows, by
-# check-screenshot.py or the checker named in CORVANE_SHOT_CHECKER; a ready
-# file's "move X Y" line first moves the pointer to that point of the
-# window. Passes when the program's results hold no failure and end with DONE.
+# screen can change the mode). While the program waits, every screenshot it
+# asks for is taken of the root window and its check points are compared
+# with what the display shows, by check-screenshot.py or the checker named in
+# CORVANE_SHOT_CHECKER; a ready file's "move X Y" line first moves the
+# pointer to that point of the window and waits for a frame drawn with it
+# there. Passes when the program's results hold no failure and end with DONE.
 set -uo pipefail
 
 build="$1" program="$2" data="$3" depth="$4" mode="$5"
@@ -137,6 +137,23 @@ watcher=$!
 ) </dev/null >/dev/null 2>&1 &
 looker=$!
 
+# A program that asks for the pointer somewhere says when it has presented a
+# frame drawn with the pointer there (conformance-drawn-N.txt): on a busy
+# machine one frame takes most of a second, and the screenshot must not catch
+# the frame before. Its own pick check fails if the pointer never got there;
+# after a minute the screenshot is taken anyway, and fails with this said.
+await_pointer_drawn() {
+    local waited=0
+    while [ ! -e "$run/conformance-drawn-$shot.txt" ] && kill -0 "$runner" 2>/dev/null; do
+        if [ "$waited" -ge 120 ]; then
+            echo "FAIL screenshot $shot: no frame drawn with the pointer moved within 60 s" >>"$run/screen.txt"
+            return
+        fi
+        sleep 0.5
+        waited=$((waited + 1))
+    done
+}
+
 # Answers the program's screenshot requests until it ends.
 shot=1
 while kill -0 "$runner" 2>/dev/null; do
@@ -148,6 +165,7 @@ while kill -0 "$runner" 2>/dev/null; do
             read -r ox oy < <(tr -d '\r' <"$ready" | sed -n 's/^origin //p')
             read -r mx my <<<"$move"
             xdotool mousemove $((ox + mx)) $((oy + my))
+            await_pointer_drawn
         fi
         sleep 1 # let the picture reach the screen
         if import -display "$DISPLAY" -window root -depth 8 "rgb:$run/root.rgb" 2>"$run/import.log"; then

@@ -230,6 +230,8 @@ bool cScenePictureApplication::Pick()
         WriteReadyFile("-", {"picture pick " + m_rasterizerName, "busy 0", move.str(), hover.str()});
     }
     GetWindow()->Refresh();
+    if (m_stepFrames > kWarmUpFrames && m_bridge->m_column == kPickColumn && m_bridge->m_row == kPickRow)
+        MarkPointerDrawn();
     if (m_stepFrames <= kWarmUpFrames || !AwaitScreenshot())
         return false;
     std::ostringstream text;
@@ -238,6 +240,19 @@ bool cScenePictureApplication::Pick()
          << ", " << kPickRow << ")";
     Report(m_bridge->m_moves > 0 && m_bridge->m_column == kPickColumn && m_bridge->m_row == kPickRow, text.str());
     return true;
+}
+
+// The runner moves the pointer and takes the screenshot once a frame drawn
+// with the pointer there has been presented: on a busy machine one frame
+// takes most of a second, and a fixed wait caught the frame before, with no
+// hover box.
+void cScenePictureApplication::MarkPointerDrawn()
+{
+    const std::string name = "conformance-drawn-" + std::to_string(m_screenshots) + ".txt";
+    if (FileExists(name))
+        return;
+    if (std::FILE* file = std::fopen(name.c_str(), "w"))
+        std::fclose(file);
 }
 
 bool cScenePictureApplication::AwaitScreenshot()

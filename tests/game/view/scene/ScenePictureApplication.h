@@ -46,6 +46,7 @@ private:
     bool AwaitQuit();
     void SetUp(const sStep& step);
     void DrawFrame();
+    void MarkPointerDrawn();
     bool AwaitScreenshot();
     void WriteReadyFile(const std::string& dump, const std::vector<std::string>& extra);
     void Report(bool passed, const std::string& text) { m_results.Report(passed, text); }
