@@ -469,10 +469,10 @@ quit_from_game() {
 
 # quiet_quadrant COMMAND...: on the bridge of a new game, starts another
 # (at most five times) while a cube shares the ship's quadrant, as a player
-# would; COMMAND fills the new-game dialog and waits for the bridge. Ends
-# with the panels a new game shows. The box of a lost game covers Status's
-# condition light but not its numbers, and stays until Ok: a light read as
-# not red counts only if no box is up after it was read.
+# would; COMMAND fills the new-game dialog, once it shows, and waits for the
+# bridge. Ends with the panels a new game shows. The box of a lost game
+# covers Status's condition light but not its numbers, and stays until Ok: a
+# light read as not red counts only if no box is up after it was read.
 quiet_quadrant() {
     local try lost
     for try in 1 2 3 4 5; do
@@ -501,7 +501,7 @@ quiet_quadrant() {
             click_until main_menu.new_game "shown $new_game_dialog" "the new-game dialog"
         else
             click_until esc_menu.new_game "shown $quit_question" "the question to save"
-            click box.no
+            click_until box.no "shown $new_game_dialog" "the new-game dialog"
         fi
         "$@"
     done
