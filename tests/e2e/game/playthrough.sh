@@ -153,18 +153,7 @@ play)
     name_the_player
     # A cube in the starting quadrant would fire at the ship from the first
     # hour on; a player starts again elsewhere.
-    for try in 1 2 3 4 5 6; do
-        # Status's condition light (on the screenshot Status was read from),
-        # red while a cube shares the ship's quadrant.
-        wait_for_status
-        condition_red || break
-        echo "a cube in the starting quadrant: a new game" >&2
-        keys 3 6 # the panels the bridge shows at first
-        keys_until "shown $esc_menu_places" "the in-game menu" Escape
-        click_until esc_menu.new_game "shown $quit_question" "the question to save"
-        click_until box.no "shown $new_game_dialog" "the new-game dialog"
-        name_the_player
-    done
+    quiet_quadrant name_the_player
     window_picture "$screens/play-bridge.ppm"
     wait_for_status
 
