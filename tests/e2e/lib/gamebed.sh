@@ -10,7 +10,8 @@
 #     alone gives the bed without the game);
 #   shared_bed_begin CASE WORK_ROOT WINE_RUN TESTS_BIN: the display that
 #     with-display gave the test, programs started by wine-run (the tests
-#     that keep a RESOURCE_LOCK).
+#     that keep a RESOURCE_LOCK). Nothing is typed there: another test's
+#     popup on that display takes the keyboard focus.
 # The game's screens are found on root-window screenshots (check_screen
 # compares the data tool's art at 5-6-5, which gives the window's place);
 # clicks and keys go in with xdotool at the window's coordinates, at places

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end tests of the shared window procedure under Wine. Each case copies
 # window_probe.exe and the runtime DLLs into a folder of its own and starts it
-# there, on the test's display (gamebed.sh's shared bed).
+# there, on a display and a Wine server of the run's own (gamebed.sh's
+# bed_begin): keys typed into a display go to whichever window has its focus,
+# and another program's popup on a shared display takes it.
 #
-#   window.sh CASE WINE_RUN PROBE_EXE TEST_BIN_DIR WORK_ROOT RUNTIME_DLL...
+#   window.sh CASE BUILD_DIR PROBE_EXE RUNTIME_DLL...
 #
 # typed: keys and clicks typed into the window with xdotool reach the
 #   interpreter with their codes and button flags; Escape ends the program.
@@ -15,10 +17,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=../lib/gamebed.sh
 source "$here/../lib/gamebed.sh"
 
-export CORVANE_TEST_TIMEOUT=200
+bed_begin "$1" "$2"
 wait_limit=120
-shared_bed_begin "$1" "$5" "$2" "$4"
-cp "$3" "${@:6}" "$run/" || fail "cannot copy the probe"
+cp "$3" "${@:4}" "$run/" || fail "cannot copy the probe"
 
 has_event() {
     grep -qx "$1" "$run/events.txt" 2>/dev/null
