@@ -335,5 +335,5 @@ void cQVDirectDrawWindow::Destroy()
             gMouse->Unacquire();
         m_directDraw->SetCooperativeLevel(GetDesktopWindow(), DDSCL_NORMAL);
     }
-    cQVWindowsWindow::Destroy();
+    cIQVWindowsWindow::Destroy();
 }

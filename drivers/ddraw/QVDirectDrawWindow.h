@@ -9,9 +9,9 @@
 #include "drivers/ddraw/IQVBackBufferTarget.h"
 #include "drivers/ddraw/IQVPitchedRenderTarget.h"
 #include "drivers/ddraw/QVDirectDrawDriver.h"
-#include "drivers/ddraw/QVWindowsWindow.h"
+#include "drivers/ddraw/IQVWindowsWindow.h"
 
-class cQVDirectDrawWindow final : public cQVWindowsWindow,
+class cQVDirectDrawWindow final : public cIQVWindowsWindow,
                                   public cIQVPitchedRenderTarget,
                                   public cIQVBackBufferTarget
 {

@@ -1,4 +1,4 @@
-#include "drivers/ddraw/QVWindowsWindow.h"
+#include "drivers/ddraw/IQVWindowsWindow.h"
 
 #include "drivers/ddraw/QVMSWinFont.h"
 #include "platform/QVParamException.h"
@@ -8,19 +8,19 @@
 #include "platform/win32/QVWindowClass.h"
 #include "platform/win32/QVWindowProc.h"
 
-cQVWindowsWindow::cQVWindowsWindow()
+cIQVWindowsWindow::cIQVWindowsWindow()
 {
-    cQVWindowsWindow::RegisterWindowClass();
+    cIQVWindowsWindow::RegisterWindowClass();
     BuildKeyMap();
 }
 
-void cQVWindowsWindow::RegisterWindowClass()
+void cIQVWindowsWindow::RegisterWindowClass()
 {
     RegisterDriverWindowClass("App Window", PlatformWindowProc, LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW)),
                               WHITE_BRUSH);
 }
 
-void cQVWindowsWindow::Create(bool)
+void cIQVWindowsWindow::Create(bool)
 {
     HWND handle = CreateWindowExA(0, "App Window", "", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                                   GetSystemMetrics(SM_CYSCREEN), GetDesktopWindow(), nullptr, gInstance, nullptr);
@@ -29,29 +29,29 @@ void cQVWindowsWindow::Create(bool)
     AttachWindowObject(handle, this);
 }
 
-void cQVWindowsWindow::Refresh()
+void cIQVWindowsWindow::Refresh()
 {
     InvalidateRect(GetWindowHandle(), nullptr, FALSE);
 }
 
-void cQVWindowsWindow::Destroy()
+void cIQVWindowsWindow::Destroy()
 {
     if (GetWindowHandle())
         DestroyWindow(GetWindowHandle());
     SetHandle(nullptr);
 }
 
-void cQVWindowsWindow::PumpMessages()
+void cIQVWindowsWindow::PumpMessages()
 {
     PumpWindowMessages();
 }
 
-void cQVWindowsWindow::PollInput()
+void cIQVWindowsWindow::PollInput()
 {
     PollKeysAndMouse(*this);
 }
 
-void cQVWindowsWindow::SetFont(cIQVFont* font)
+void cIQVWindowsWindow::SetFont(cIQVFont* font)
 {
     cQVMSWinFont* windowsFont = static_cast<cQVMSWinFont*>(font);
     m_font = windowsFont ? windowsFont->GetHandle() : nullptr;

@@ -5,11 +5,11 @@
 #include "platform/core/QVPlatformWindow.h"
 #include "platform/win32/QVWindows.h"
 
-class cQVWindowsWindow : public cQVPlatformWindow
+class cIQVWindowsWindow : public cQVPlatformWindow
 {
 public:
     // Registers "App Window" and builds the key map.
-    cQVWindowsWindow();
+    cIQVWindowsWindow();
 
     // A borderless "App Window" as large as the screen.
     void Create(bool windowed) override;
