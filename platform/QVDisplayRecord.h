@@ -38,3 +38,6 @@ enum eDisplayFormatPosition
     kFormatDriverBitsPerPixel = 19, // the driver-wide copy its shared code reads
     kDisplayFormatSize = 20
 };
+
+// The whole display-format record, indexed by the positions above.
+using DisplayFormat = int[kDisplayFormatSize];

@@ -169,7 +169,7 @@ bool cQVApplication::Init()
     m_window->Create(IsCommandSet("window"));
     m_window->SetCommandInterpreter(CreateCommandInterpreter());
 
-    int format[kDisplayFormatSize];
+    DisplayFormat format;
     gPlatformFactory->GetDisplayFormat(format);
     UnpackDisplayFormat(format);
 

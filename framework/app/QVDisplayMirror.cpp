@@ -4,7 +4,7 @@
 
 namespace {
 
-int sFormat[kDisplayFormatSize];
+DisplayFormat sFormat;
 // Kept beside the mirror in its own order: the mirror holds the same values
 // in the driver's order, which starts with bits per pixel, not width.
 DisplayRecord sRecord;
