@@ -20,7 +20,9 @@ enum : unsigned
     kChunkVertices = 0x4110,
     kChunkFaces = 0x4120,
     kChunkFaceGroup = 0x4130,
-    kChunkTexCoords = 0x4140
+    kChunkTexCoords = 0x4140,
+    kChunkMaterial = 0xAFFF,
+    kChunkMaterialName = 0xA000
 };
 
 enum
@@ -168,13 +170,24 @@ void cQV3DSObjectBuilder::ParseMain(cChunkCursor& cursor, int start)
     });
 }
 
-// Material chunks are skipped with the rest: faces take their materials from
-// the game's library by name.
 void cQV3DSObjectBuilder::ParseEditor(cChunkCursor& cursor, int start, int end)
 {
     cursor.Walk(end, [&](unsigned id, int dataStart, int chunkEnd) {
         if (id == kChunkObject)
             ParseObject(cursor, dataStart, chunkEnd);
+        else if (id == kChunkMaterial)
+            ParseMaterial(cursor, dataStart, chunkEnd);
+    });
+}
+
+// Of a material only its name is read, and dropped: faces take their
+// materials from the game's library by the names their groups give. The name
+// is read no further than its own chunk, terminated or not.
+void cQV3DSObjectBuilder::ParseMaterial(cChunkCursor& cursor, int start, int end)
+{
+    cursor.Walk(end, [&](unsigned id, int, int chunkEnd) {
+        if (id == kChunkMaterialName)
+            cursor.ReadName(chunkEnd, nullptr, 0);
     });
 }
 

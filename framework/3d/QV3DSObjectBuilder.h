@@ -2,9 +2,9 @@
 // Fills a mesh from a model file in the 3DS chunk format, read through a data
 // stream: vertex positions, texture coordinates, triangles and the names of
 // the materials that groups of faces use. The file's z axis becomes y and
-// its y axis -z; face materials come from the game's material library.
-// Everything else in the file (its own materials, lights, cameras and
-// animation) is skipped.
+// its y axis -z; face materials come from the game's material library, so of
+// the file's own materials only the names are read, and dropped. Everything
+// else in the file (lights, cameras, animation) is skipped.
 //
 // Several objects in one file are joined into the one mesh: each object's
 // faces and face groups number the vertices and faces of their own object,
@@ -81,6 +81,7 @@ private:
     void ParseMain(cChunkCursor& cursor, int start);
     void ParseEditor(cChunkCursor& cursor, int start, int end);
     void ParseObject(cChunkCursor& cursor, int start, int end);
+    void ParseMaterial(cChunkCursor& cursor, int start, int end);
     void ParseTrimesh(cChunkCursor& cursor, int start, int end);
     void ParseVertices(cChunkCursor& cursor, int start, int end, sMeshChunk& mesh);
     void ParseTexCoords(cChunkCursor& cursor, int start, int end, sMeshChunk& mesh);

@@ -8,9 +8,12 @@ cQVScene::cQVScene() : lighting(false), m_rasterizer(nullptr), m_ambient(0xFFFFF
 
 void cQVScene::AddModel(const char* name, cQVObject3d* mesh, cIQVObjectRenderer* renderer)
 {
-    if (mesh)
+    // The render indexes by the faces unchecked, so a mesh loses the faces
+    // outside it as it is entered; a name already registered keeps its first
+    // model, and the mesh given with it is left as it is.
+    const bool entered = m_models.emplace(name, sModel{mesh, renderer}).second;
+    if (entered && mesh)
         mesh->DropFacesOutsideMesh();
-    m_models.emplace(name, sModel{mesh, renderer});
 }
 
 cQVSceneObject* cQVScene::CreateObject(const char* name)

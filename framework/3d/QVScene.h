@@ -19,7 +19,8 @@ public:
     cQVScene();
 
     void SetRasterizer(cIQVRasterizer* rasterizer) { m_rasterizer = rasterizer; }
-    // A name already registered keeps its first model.
+    // A name already registered keeps its first model; the call then changes
+    // nothing, the mesh given included.
     void AddModel(const char* name, cQVObject3d* mesh, cIQVObjectRenderer* renderer);
     // A new visible instance at the end of the list with an identity
     // transform and user value 0; null for a name never registered.

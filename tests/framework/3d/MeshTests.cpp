@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "framework/3d/IQVObjectRenderer.h"
 #include "framework/3d/QVObject3d.h"
 #include "framework/3d/QVObject3dBuilder.h"
 #include "framework/3d/QVMaterialLibrary.h"
@@ -152,6 +155,68 @@ TEST(Scene, AModelKeepsOnlyTheFacesWithinItsPositionsAndTextureCoordinates)
     mesh.GetPolygons().push_back(Face({0, 4, 1}));
     mesh.BuildSmoothNormals();
     EXPECT_EQ(2u, mesh.GetPolygons().size()) << "the normals take no face outside the mesh";
+}
+
+std::vector<std::vector<int>> FaceIndices(const cQVObject3d& mesh)
+{
+    std::vector<std::vector<int>> faces;
+    for (const cQVPolygon& polygon : mesh.GetPolygons()) {
+        faces.push_back(polygon.vertexIndices);
+        faces.push_back(polygon.texCoordIndices);
+    }
+    return faces;
+}
+
+class cNoDrawing : public cIQVObjectRenderer
+{
+public:
+    void Draw(cQVSceneObject*, cIQVRasterizer*, cQVPipeline*, std::vector<cQVVertex>*, int) override {}
+};
+
+// A name keeps its first model, and the meshes of both calls stay as they
+// were: faces outside a mesh are dropped only from a mesh the scene enters.
+TEST(Scene, AddModelUnderARegisteredNameChangesNothing)
+{
+    enum eSecond { kOtherMesh, kRegisteredMeshAgain, kNoMesh };
+    struct sCase
+    {
+        const char* what;
+        eSecond second;
+    };
+    const sCase cases[] = {
+        {"another mesh with a face outside it", kOtherMesh},
+        {"the registered mesh, given a face outside it since", kRegisteredMeshAgain},
+        {"no mesh", kNoMesh},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        cQVObject3d registered, other;
+        for (cQVObject3d* mesh : {&registered, &other}) {
+            mesh->GetVertices() = {Position(0, 0, 0), Position(1, 0, 0), Position(0, 1, 0)};
+            mesh->GetPolygons() = {Face({0, 1, 2})};
+        }
+        other.GetPolygons().push_back(Face({0, 1, 3}));
+        cQVScene scene;
+        scene.AddModel("SHIP", &registered, nullptr);
+        cQVObject3d* second = nullptr;
+        if (c.second == kOtherMesh)
+            second = &other;
+        if (c.second == kRegisteredMeshAgain) {
+            registered.GetPolygons().push_back(Face({2, 1, 5}));
+            second = &registered;
+        }
+        const std::vector<std::vector<int>> registeredFaces = FaceIndices(registered);
+        const std::vector<std::vector<int>> otherFaces = FaceIndices(other);
+
+        cNoDrawing hook;
+        scene.AddModel("SHIP", second, &hook);
+        EXPECT_EQ(registeredFaces, FaceIndices(registered));
+        EXPECT_EQ(otherFaces, FaceIndices(other));
+        const cQVSceneObject* object = scene.CreateObject("SHIP");
+        ASSERT_NE(nullptr, object);
+        EXPECT_EQ(&registered, object->GetMesh());
+        EXPECT_EQ(nullptr, object->GetRenderer());
+    }
 }
 
 TEST(Scene, RemoveObjectFreesOnlyAnObjectOfItsList)

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "framework/3d/QV3DSObjectBuilder.h"
 #include "framework/3d/QVMaterialLibrary.h"
+#include "platform/QVLittleEndian.h"
 #include "tests/framework/3d/PackedLayouts.h"
 #include "tests/support/MemoryStream.h"
 #include "tools/datatool/ByteWriter.h"
@@ -17,15 +20,39 @@
 namespace {
 
 const eStreamBehaviour kBehaviours[] = {eStreamBehaviour::kLooseFile, eStreamBehaviour::kArchiveMember};
+const size_t kChunkHeader = 6; // id and length
 
-// Reads bytes as a model through a memory stream of the given behaviour.
+// Where a read began and how many bytes it asked for.
+struct sRead
+{
+    int at, bytes;
+};
+
+class cRecordingStream : public cMemoryStream
+{
+public:
+    cRecordingStream(sMemoryFiles& files, std::vector<sRead>& reads) : cMemoryStream(files), m_reads(reads) {}
+
+    int Read(void* buffer, int bytes, int* got) override
+    {
+        m_reads.push_back({GetPosition(), bytes});
+        return cMemoryStream::Read(buffer, bytes, got);
+    }
+
+private:
+    std::vector<sRead>& m_reads;
+};
+
+// Reads bytes as a model through a memory stream of the given behaviour,
+// noting every read the reader makes.
 cQVObject3d Read(const tFileBytes& bytes, eStreamBehaviour behaviour = eStreamBehaviour::kLooseFile,
-                 cQVMaterialLibrary* library = nullptr)
+                 cQVMaterialLibrary* library = nullptr, std::vector<sRead>* reads = nullptr)
 {
     sMemoryFiles files;
     files.behaviour = behaviour;
     files.files["models\\model.3ds"] = bytes;
-    cMemoryStream stream(files);
+    std::vector<sRead> unused;
+    cRecordingStream stream(files, reads ? *reads : unused);
     EXPECT_EQ(0, stream.Open("models\\model.3ds", cIQVDataStream::kRead));
     cQVObject3d mesh;
     cQV3DSObjectBuilder builder(&mesh);
@@ -328,6 +355,125 @@ TEST(Reader3ds, ChunksAreWalkedByTheirLengthsWhateverTheirHandlersRead)
     ExpectSound(mesh);
     EXPECT_EQ(3u, mesh.GetVertices().size());
     EXPECT_EQ(1u, mesh.GetPolygons().size());
+}
+
+void SetChunkLength(tFileBytes& file, size_t chunk, std::uint32_t length)
+{
+    for (int i = 0; i < 4; ++i)
+        file[chunk + 2 + i] = static_cast<unsigned char>(length >> (8 * i));
+}
+
+// A material chunk: a name chunk holding the given bytes and claiming the
+// given length (0: its true one), then a diffuse colour. nameAt is where the
+// name chunk starts in it.
+tFileBytes MaterialChunk(const std::string& nameBytes, std::uint32_t claimedLength, size_t* nameAt)
+{
+    tFileBytes chunk;
+    const size_t material = Begin3dsChunk(chunk, 0xAFFF);
+    *nameAt = Begin3dsChunk(chunk, 0xA000);
+    PutText(chunk, nameBytes);
+    End3dsChunk(chunk, *nameAt);
+    if (claimedLength)
+        SetChunkLength(chunk, *nameAt, claimedLength);
+    const size_t diffuse = Begin3dsChunk(chunk, 0xA020);
+    const size_t colour = Begin3dsChunk(chunk, 0x0011);
+    chunk.insert(chunk.end(), {200, 200, 200});
+    End3dsChunk(chunk, colour);
+    End3dsChunk(chunk, diffuse);
+    End3dsChunk(chunk, material);
+    return chunk;
+}
+
+// Puts a chunk first among the editor chunk's children of a well-formed
+// file, growing the main and editor chunks to hold it; returns where it went.
+size_t PutFirstInEditor(tFileBytes& file, const tFileBytes& chunk)
+{
+    size_t editor = kChunkHeader;
+    while (ReadU16LE(&file[editor]) != 0x3D3D)
+        editor += ReadU32LE(&file[editor + 2]);
+    for (size_t at : {size_t(0), editor})
+        SetChunkLength(file, at, ReadU32LE(&file[at + 2]) + static_cast<std::uint32_t>(chunk.size()));
+    file.insert(file.begin() + static_cast<long>(editor + kChunkHeader), chunk.begin(), chunk.end());
+    return editor + kChunkHeader;
+}
+
+// Everything the reader fills in a mesh, as numbers, to compare two readings.
+std::vector<double> Contents(const cQVObject3d& mesh)
+{
+    std::vector<double> out;
+    for (const std::vector<cQVVertex>* vertices : {&mesh.GetVertices(), &mesh.GetNormals()}) {
+        out.push_back(vertices->size());
+        for (const cQVVertex& v : *vertices)
+            out.insert(out.end(), {v.x, v.y, v.z, v.w, v.u, v.v, double(v.colour)});
+    }
+    out.push_back(mesh.GetTexCoords().size());
+    for (const sTexCoord& t : mesh.GetTexCoords())
+        out.insert(out.end(), {t.u, t.v});
+    out.push_back(mesh.GetPolygons().size());
+    for (const cQVPolygon& polygon : mesh.GetPolygons()) {
+        for (const std::vector<int>* indices : {&polygon.vertexIndices, &polygon.texCoordIndices}) {
+            out.push_back(indices->size());
+            out.insert(out.end(), indices->begin(), indices->end());
+        }
+        const cQVMaterial& m = polygon.material;
+        out.insert(out.end(), {double(m.colors[0]), double(m.colors[1]), double(m.colors[2]), double(m.colors[3]),
+                               double(m.twoSided), double(m.envMapped), double(m.texture != nullptr)});
+    }
+    return out;
+}
+
+// A material's name, well formed or not, gives the model read without it,
+// and its reading stays within the name's own chunk: of the bytes after it
+// in the material only the next chunk's header is read.
+TEST(Reader3ds, AMaterialsNameIsReadWithinItsChunkAndChangesNothing)
+{
+    cQVMaterialLibrary library;
+    cQVMaterial hull;
+    hull.colors[cQVMaterial::kAmbient] = MakeColor(10, 20, 30, 255);
+    library.AddMaterial("HULL", hull);
+    s3dsObject cube = Cube("box");
+    cube.faceGroups = {{"HULL", {0, 1, 2}}};
+    const tFileBytes plain = Encode(cube);
+
+    struct sCase
+    {
+        const char* what;
+        std::string nameBytes;
+        std::uint32_t claimedLength; // 0: the true one
+        bool nameRead;               // false: no name bytes, or a chunk that does not fit
+    };
+    const sCase cases[] = {
+        {"well formed", std::string("HULL\0", 5), 0, true},
+        {"without its NUL", "HULL", 0, true},
+        {"empty", "", 0, false},
+        {"longer than its material", std::string("HULL\0", 5), 0x40, false},
+        {"shorter than its header", std::string("HULL\0", 5), 3, false},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        size_t nameAt;
+        const tFileBytes material = MaterialChunk(c.nameBytes, c.claimedLength, &nameAt);
+        tFileBytes file = plain;
+        const size_t materialAt = PutFirstInEditor(file, material);
+        const int nameStart = static_cast<int>(materialAt + nameAt + kChunkHeader);
+        const int nameEnd = nameStart + static_cast<int>(c.nameBytes.size());
+        const int materialEnd = static_cast<int>(materialAt + material.size());
+        for (eStreamBehaviour behaviour : kBehaviours) {
+            std::vector<sRead> reads;
+            const cQVObject3d mesh = Read(file, behaviour, &library, &reads);
+            EXPECT_EQ(Contents(Read(plain, behaviour, &library)), Contents(mesh));
+            bool nameRead = false;
+            for (const sRead& read : reads) {
+                if (read.at + read.bytes <= nameStart || read.at >= materialEnd)
+                    continue;
+                const bool inName = read.at >= nameStart && read.at + read.bytes <= nameEnd;
+                const bool nextHeader = read.at == nameEnd && read.bytes == static_cast<int>(kChunkHeader);
+                ASSERT_TRUE(inName || nextHeader) << read.bytes << " bytes at " << read.at;
+                nameRead = nameRead || inName;
+            }
+            EXPECT_EQ(c.nameRead, nameRead);
+        }
+    }
 }
 
 // Lengths that lie: four bytes at every offset (every chunk length among
