@@ -28,12 +28,11 @@ public:
         int GetHeight() override { return m_height; }
         int GetPitch() override { return m_pitch; }
         int GetFormat() override { return m_format; }
+        void* LockTextureSurface() override;
+        void UnlockTextureSurface() override;
         void* GetDeviceTexture() override { return m_texture; }
         bool IsColourKeyed() override { return m_colourKeyed; }
 
-        // The surface's memory, locked; nested locks count.
-        void* LockTextureSurface();
-        void UnlockTextureSurface();
         // Makes the surface, or a new one, show the copy in memory again.
         void RestoreTexture();
 

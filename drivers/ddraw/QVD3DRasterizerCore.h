@@ -11,10 +11,16 @@
 class cQVD3DRasterizerCore : public cQVRasterizer
 {
 public:
-    // What the rasterizer needs of its own textures.
+    // The rasterizer's own textures. Their virtual table has a fixed order
+    // (tests/drivers/ddraw/D3DRasterizerCoreTests.cpp): the surface's lock and
+    // unlock come right after the texture's operations, although only the
+    // driver's texture calls them, and what the rasterizer needs follows.
     class cQVDeviceTexture : public cQVTexture
     {
     public:
+        // The surface's memory, locked for an upload; nested locks count.
+        virtual void* LockTextureSurface() = 0;
+        virtual void UnlockTextureSurface() = 0;
         // The texture interface the device binds (an IDirect3DTexture2).
         virtual void* GetDeviceTexture() = 0;
         virtual bool IsColourKeyed() = 0;

@@ -20,11 +20,16 @@ public:
     // The window blits the buffer.
     bool Draw(int, int, int, int, int, int) override { return false; }
 
-    void* LockSprite();
-    void UnlockSprite();
+    // The buffer's own operations follow the surface's in its virtual table in
+    // a fixed order (tests/drivers/ddraw/DirectDrawBufferSlotTests.cpp).
+    virtual void* LockSprite();
+    virtual void UnlockSprite();
+    // Does nothing and has no caller: it holds its entry in the table, so
+    // that RestoreSprite keeps the one after it.
+    virtual void Reserved2(int, int, int) {}
     // Brings the surface back after the display mode changed; the pixels are
     // not rewritten.
-    void RestoreSprite();
+    virtual void RestoreSprite();
 
     IDirectDrawSurface4* GetSurface() const { return m_surface; }
 

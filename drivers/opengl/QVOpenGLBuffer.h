@@ -19,6 +19,10 @@ public:
     void Unlock() override;
     // The window draws the buffer.
     bool Draw(int, int, int, int, int, int) override { return false; }
+    // Does nothing and has no caller: it holds the entry after the surface's
+    // in the buffer's fixed virtual-table layout
+    // (tests/drivers/opengl/GLSurfaceTests.cpp).
+    virtual void Reserved2(int, int, int) {}
 
     // The start of memory: the image's bottom row.
     unsigned char* GetMemory() { return m_block.data(); }

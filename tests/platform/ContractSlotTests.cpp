@@ -5,11 +5,6 @@
 // them fails here instead of in a driver built against the old order.
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-#include <type_traits>
-
 #include "platform/IQVApplication.h"
 #include "platform/IQVCommandInterpreter.h"
 #include "platform/IQVDataStream.h"
@@ -21,30 +16,9 @@
 #include "platform/IQVPlatformWindow.h"
 #include "platform/IQVRasterizer.h"
 #include "platform/IQVRenderTarget.h"
+#include "tests/support/VirtualSlot.h"
 
 namespace {
-
-// The slot of a virtual operation as the interfaces number them: the
-// destructor, when there is a virtual one, is slot 0 and the operations follow
-// in declaration order. Under the Itanium C++ ABI (g++ and clang, natively and
-// for mingw) a pointer to a virtual member holds 1 + the byte offset of its
-// entry in the table, and a virtual destructor takes two entries.
-template <class T, class F>
-int Slot(F T::*operation)
-{
-    struct
-    {
-        std::uintptr_t entry;
-        std::ptrdiff_t adjustment;
-    } raw;
-    static_assert(sizeof operation == sizeof raw, "a pointer to a member function is an entry and an adjustment");
-    std::memcpy(&raw, &operation, sizeof raw);
-    EXPECT_EQ(1u, raw.entry % sizeof(void*)) << "not a virtual operation";
-    const int entry = static_cast<int>(raw.entry / sizeof(void*));
-    return std::has_virtual_destructor<T>::value ? entry - 1 : entry;
-}
-
-#define EXPECT_SLOT(slot, operation) EXPECT_EQ(slot, Slot(&operation)) << #operation
 
 TEST(ContractSlots, Application)
 {

@@ -8,6 +8,7 @@
 #include "platform/QVParamException.h"
 #include "tests/drivers/ddraw/FakeD3DRasterizer.h"
 #include "tests/drivers/ddraw/RecordingD3DDevice.h"
+#include "tests/support/VirtualSlot.h"
 
 namespace {
 
@@ -287,6 +288,18 @@ TEST(D3DRasterizerCoreWithoutDevice, DrawsNothingAndThrowsNothing)
     EXPECT_EQ(static_cast<cQVD3DRasterizerCore::cQVDeviceTexture*>(texture)->GetDeviceTexture(),
               device.BoundTexture());
     rasterizer.DestroyTexture(texture);
+}
+
+// The surface's lock and unlock come right after the texture's own entries,
+// and what the rasterizer needs after them.
+TEST(D3DDeviceTextureSlots, FollowTheTexturesOwn)
+{
+    using Texture = cQVD3DRasterizerCore::cQVDeviceTexture;
+    EXPECT_SLOT(7, Texture::GetFormat);
+    EXPECT_SLOT(8, Texture::LockTextureSurface);
+    EXPECT_SLOT(9, Texture::UnlockTextureSurface);
+    EXPECT_SLOT(10, Texture::GetDeviceTexture);
+    EXPECT_SLOT(11, Texture::IsColourKeyed);
 }
 
 } // namespace

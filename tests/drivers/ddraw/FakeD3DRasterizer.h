@@ -21,6 +21,9 @@ public:
     int GetHeight() override { return m_height; }
     int GetPitch() override { return m_width * 2; }
     int GetFormat() override { return kTextureColour; }
+    // No surface apart from the texels: the device reads them where they are.
+    void* LockTextureSurface() override { return m_texels.data(); }
+    void UnlockTextureSurface() override {}
     void* GetDeviceTexture() override { return DeviceHandle(m_handle); }
     bool IsColourKeyed() override { return m_keyed; }
 

@@ -1,6 +1,6 @@
 // The shared surface code over glowplex's bottom-up pixels: the BMP reader
 // writing into a buffer with a negative pitch, and the tiled surface copying
-// into textures with one.
+// into textures with one; and the buffer's virtual-table layout.
 #include "Image.h"
 #include "BmpWriter.h"
 #include "platform/QVParamException.h"
@@ -8,6 +8,7 @@
 #include "platform/core/QVGraphicSurface3d.h"
 #include "tests/drivers/opengl/GLFixture.h"
 #include "tests/support/MemoryFactory.h"
+#include "tests/support/VirtualSlot.h"
 
 namespace {
 
@@ -32,6 +33,17 @@ protected:
 
     cMemoryFactory m_factory;
 };
+
+// The buffer's table is the surface's with one entry more.
+TEST(GLBufferSlots, TheBuffersOwnEntryFollowsTheSurfaces)
+{
+    EXPECT_SLOT(1, cQVOpenGLBuffer::SetDimensions);
+    EXPECT_SLOT(5, cQVOpenGLBuffer::GetSize);
+    EXPECT_SLOT(6, cQVOpenGLBuffer::Lock);
+    EXPECT_SLOT(7, cQVOpenGLBuffer::Unlock);
+    EXPECT_SLOT(14, cQVOpenGLBuffer::Draw);
+    EXPECT_SLOT(15, cQVOpenGLBuffer::Reserved2);
+}
 
 TEST_F(GLSurfaces, TheBmpReaderWritesTheImageTopDownIntoBottomUpRows)
 {
