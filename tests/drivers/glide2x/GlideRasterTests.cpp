@@ -172,8 +172,9 @@ TEST_F(cGlideRasterTest, ASliverFromFarOffTheBufferWithASteepValueDrawsItClamped
         EXPECT_EQ(covered, ReadAll()) << c.name;
         const cGlideFrameBuffers::tBuffer depth = cGlideBoard::Get().Buffers().Depth();
         for (int i = 0; i < 640 * 480; ++i) {
-            if (covered[i])
+            if (covered[i]) {
                 ASSERT_EQ(0, depth.pixels[i]) << c.name << " at " << i % 640 << "," << i / 640;
+            }
         }
     }
 }
