@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "drivers/glide2x/core/GlideColour.h"
 #include "drivers/glide2x/core/GlideState.h"
@@ -60,6 +61,33 @@ struct sGlideSpanContext
     bool combineTakesTexture;
 };
 
+// How far, in pixels along x and along y, a span value may be carried from
+// the pixel where triangle set-up computed it. Set-up computes the values once,
+// at the pixel of the first vertex, which lies anywhere within +-32767 (beyond
+// that a primitive is dropped), and steps them to the pixels of the buffer and
+// one past a span's end: 32767 + 800 at most on the board's largest buffer.
+// 2^16 holds that with room for any buffer side up to 32768.
+constexpr std::int64_t kGlideSpanReach = std::int64_t{1} << 16;
+
+// Every fixed-point value and step is held within +-kGlideSpanLimit, so that
+// a value plus a step times the reach in x and another in y, the farthest a
+// span carries it, stays inside 64 bits: about 7.0e13, just under 2^46. For
+// closeness that is 16384 times the whole depth range (0 to 2^32) per pixel:
+// a plane steeper than that saturates within a pixel anyway.
+constexpr std::int64_t kGlideSpanLimit = std::numeric_limits<std::int64_t>::max() / (2 * kGlideSpanReach + 1);
+
+// Colours and texel coordinates in 16.16 are held within +-2e9, whole parts
+// of +-30517: far beyond any channel (255) or texture side (256), and within
+// the span limit, so that they step as safely as closeness.
+constexpr double kGlideFixedLimit = 2.0e9;
+static_assert(kGlideFixedLimit <= static_cast<double>(kGlideSpanLimit), "colours and texels step within the span limit");
+
+// Texel coordinates wrap at the texture's side, a power of two of at most
+// 256. Their whole parts are first cut to 16 bits, which keeps every texel
+// and makes an int, with room for the bilinear neighbour, however far a span
+// has carried the coordinate.
+constexpr std::int64_t kGlideTexelIndexMask = 0xFFFF;
+
 namespace GlidePixel {
 
 using GlideColour::sRgba;
@@ -69,15 +97,29 @@ inline bool CombineTakesTexture(int combine)
     return combine >= GR_COLORCOMBINE_DECAL_TEXTURE && combine <= GR_COLORCOMBINE_TEXTURE_SUB_ITRGB;
 }
 
-// Fixed point 16.16 of a value, held inside int's range (NaN goes low).
+// Fixed point 16.16 of a value, held within kGlideFixedLimit (NaN goes low).
 inline std::int64_t Fixed(double value)
 {
-    return static_cast<std::int64_t>(std::fmin(std::fmax(value * 65536.0, -2.0e9), 2.0e9));
+    return static_cast<std::int64_t>(std::fmin(std::fmax(value * 65536.0, -kGlideFixedLimit), kGlideFixedLimit));
 }
 
 inline std::int64_t FixedFromFloat(float value)
 {
-    return static_cast<std::int64_t>(std::fmin(std::fmax(value * 65536.0f, -2.0e9f), 2.0e9f));
+    const float limit = static_cast<float>(kGlideFixedLimit);
+    return static_cast<std::int64_t>(std::fmin(std::fmax(value * 65536.0f, -limit), limit));
+}
+
+// Closeness (65535 x 1/w in 16.16), held within kGlideSpanLimit (NaN goes low).
+inline std::int64_t Closeness(double oow)
+{
+    const double limit = static_cast<double>(kGlideSpanLimit);
+    return static_cast<std::int64_t>(std::fmin(std::fmax(oow * 65535.0 * 65536.0, -limit), limit));
+}
+
+// The whole part of a 16.16 texel coordinate, cut to kGlideTexelIndexMask.
+inline int TexelIndex(std::int64_t fixed)
+{
+    return static_cast<int>((fixed >> 16) & kGlideTexelIndexMask);
 }
 
 inline int Channel(std::int64_t fixed)
@@ -120,10 +162,10 @@ inline sRgba Sample(const sGlideTextureSource& t, bool bilinear, std::int64_t u,
     if (!t.IsSet())
         return sRgba{0, 0, 0, 0};
     if (!bilinear)
-        return Texel(t, static_cast<int>(u >> 16), static_cast<int>(v >> 16));
+        return Texel(t, TexelIndex(u), TexelIndex(v));
     u -= 32768;
     v -= 32768;
-    const int x = static_cast<int>(u >> 16), y = static_cast<int>(v >> 16);
+    const int x = TexelIndex(u), y = TexelIndex(v);
     const int fx = static_cast<int>((u >> 8) & 255), fy = static_cast<int>((v >> 8) & 255);
     const sRgba t00 = Texel(t, x, y), t10 = Texel(t, x + 1, y);
     const sRgba t01 = Texel(t, x, y + 1), t11 = Texel(t, x + 1, y + 1);
@@ -185,7 +227,7 @@ inline sGlideSpanValues ToSpanValues(const sGlideInterpolants& v, double constan
     s.g = Fixed(v.g);
     s.b = Fixed(v.b);
     s.a = Fixed(v.a);
-    s.closeness = static_cast<std::int64_t>(std::fmin(std::fmax(v.oow * 65535.0 * 65536.0, -1.0e15), 1.0e15));
+    s.closeness = Closeness(v.oow);
     s.u = Fixed(v.sow * constantW * scale);
     s.v = Fixed(v.tow * constantW * scale);
     s.sow = static_cast<float>(v.sow);
@@ -195,7 +237,8 @@ inline sGlideSpanValues ToSpanValues(const sGlideInterpolants& v, double constan
     return s;
 }
 
-// The fixed-point values nx pixels right and ny rows down.
+// The fixed-point values nx pixels right and ny rows down; |nx| and |ny| are
+// within kGlideSpanReach.
 inline sGlideSpanValues Offset(const sGlideSpanValues& at, const sGlideSpanValues& dx, const sGlideSpanValues& dy,
                                std::int64_t nx, std::int64_t ny)
 {

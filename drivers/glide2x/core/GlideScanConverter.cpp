@@ -9,6 +9,14 @@
 
 namespace {
 
+// No buffer side passes this (the board opens 640 x 480 or 800 x 600). Span
+// values, set at the first vertex's pixel within the coordinate limit, are
+// stepped to pixels of the buffer, one past a span's end included, and so
+// never beyond the pixel pipeline's reach.
+const int kLargestBufferSide = 32768;
+static_assert(cGlideScanConverter::kCoordinateLimit + kLargestBufferSide <= kGlideSpanReach,
+              "span values stay within the reach their limits allow for");
+
 // Positions in sixteenths of a pixel.
 struct sFixed
 {
@@ -135,14 +143,14 @@ void CopyTexels(const sGlideSpanContext& c, std::uint16_t* out, int count, std::
     if (c.state->chromaKey) {
         const std::uint16_t key = c.chroma565;
         for (int i = 0; i < count; ++i, u += du, v += dv) {
-            const std::uint16_t texel = t.rows[static_cast<int>(v >> 16) & wrapY][static_cast<int>(u >> 16) & wrapX];
+            const std::uint16_t texel = t.rows[GlidePixel::TexelIndex(v) & wrapY][GlidePixel::TexelIndex(u) & wrapX];
             if (texel != key)
                 out[i] = texel;
         }
         return;
     }
     for (int i = 0; i < count; ++i, u += du, v += dv)
-        out[i] = t.rows[static_cast<int>(v >> 16) & wrapY][static_cast<int>(u >> 16) & wrapX];
+        out[i] = t.rows[GlidePixel::TexelIndex(v) & wrapY][GlidePixel::TexelIndex(u) & wrapX];
 }
 
 } // namespace

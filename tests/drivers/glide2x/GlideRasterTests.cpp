@@ -119,6 +119,66 @@ TEST_F(cGlideRasterTest, AVertexWithNonFiniteOrNonPositiveValuesDropsItsPrimitiv
     }
 }
 
+// A triangle that is nearly a line, from far off the buffer into it, with
+// one value steep across it: set-up carries the values from the first
+// vertex's pixel thousands of pixels to the spans. Every vertex is white,
+// opaque and nearest, or beyond: every pixel the sliver covers shows white at
+// the nearest depth, the same pixels as the sliver drawn flat.
+TEST_F(cGlideRasterTest, ASliverFromFarOffTheBufferWithASteepValueDrawsItClamped)
+{
+    struct sCase
+    {
+        const char* name;
+        int combine;
+        int alphaSource; // -1: no blending
+        int filter;
+        void (*steepen)(GrVertex&);
+    } cases[] = {
+        {"depth", GR_COLORCOMBINE_ITRGB, -1, GR_TEXTUREFILTER_POINT_SAMPLED, [](GrVertex& v) { v.oow = 1.0e7f; }},
+        {"colour", GR_COLORCOMBINE_ITRGB, -1, GR_TEXTUREFILTER_POINT_SAMPLED,
+         [](GrVertex& v) { v.r = v.g = v.b = 1.0e9f; }},
+        {"alpha", GR_COLORCOMBINE_ITRGB, GR_ALPHASOURCE_ITERATED_ALPHA, GR_TEXTUREFILTER_POINT_SAMPLED,
+         [](GrVertex& v) { v.a = 1.0e9f; }},
+        {"texel, point sampled", GR_COLORCOMBINE_DECAL_TEXTURE, -1, GR_TEXTUREFILTER_POINT_SAMPLED,
+         [](GrVertex& v) { v.tmuvtx[0].sow = v.tmuvtx[0].tow = 1.0e9f; }},
+        {"texel, bilinear", GR_COLORCOMBINE_DECAL_TEXTURE, -1, GR_TEXTUREFILTER_BILINEAR,
+         [](GrVertex& v) { v.tmuvtx[0].sow = v.tmuvtx[0].tow = 1.0e9f; }},
+    };
+    std::vector<std::uint16_t> white(8 * 8, 0xFFFF);
+    GrTexInfo info = TextureInfo(8, 8, GR_TEXFMT_RGB_565, white.data());
+    UseTexture(0, info);
+    grDepthBufferMode(GR_DEPTHBUFFER_WBUFFER);
+    grDepthBufferFunction(GR_CMP_LESS);
+    grDepthMask(FXTRUE);
+    const GrVertex a = Vertex(-20000, -20000), b = Vertex(600, 600);
+    const GrVertex flat = Vertex(600, 602);
+    for (const sCase& c : cases) {
+        guColorCombineFunction(c.combine);
+        guAlphaSource(c.alphaSource < 0 ? GR_ALPHASOURCE_CC_ALPHA : c.alphaSource);
+        if (c.alphaSource >= 0)
+            grAlphaBlendFunction(GR_BLEND_SRC_ALPHA, GR_BLEND_ONE_MINUS_SRC_ALPHA, GR_BLEND_ONE, GR_BLEND_ZERO);
+        else
+            grAlphaBlendFunction(GR_BLEND_ONE, GR_BLEND_ZERO, GR_BLEND_ONE, GR_BLEND_ZERO);
+        grTexFilterMode(GR_TMU0, c.filter, c.filter);
+        grBufferClear(0, 0, 0xFFFF);
+        grDrawTriangle(&a, &b, &flat);
+        const std::vector<std::uint16_t> covered = ReadAll();
+        ASSERT_GT(CountNonZero(covered), 400) << c.name;
+
+        grBufferClear(0, 0, 0xFFFF);
+        GrVertex steep = flat;
+        c.steepen(steep);
+        grDrawTriangle(&a, &b, &steep);
+        EXPECT_EQ(covered, ReadAll()) << c.name;
+        const cGlideFrameBuffers::tBuffer depth = cGlideBoard::Get().Buffers().Depth();
+        for (int i = 0; i < 640 * 480; ++i) {
+            if (covered[i]) {
+                ASSERT_EQ(0, depth.pixels[i]) << c.name << " at " << i % 640 << "," << i / 640;
+            }
+        }
+    }
+}
+
 // The narrower span paths (no per-pixel division, no depth, no blending,
 // no fog, untextured) must give what the general path gives.
 TEST_F(cGlideRasterTest, FastPathsEqualTheGeneralPathBitForBit)
