@@ -54,12 +54,11 @@ void InitializeDriver(cQVPlatformFactory& factory)
     SetGlideStartState();
 }
 
-// The shared steps made the DirectInput mouse, and the input poll acquires
-// it: it is let go here, as the other drivers do, rather than left to the
-// process's end.
+// Nothing of fxplex's own is left to release: the window's Destroy shut
+// Glide down, and the DirectInput mouse that the input poll acquires is let
+// go by the process's end.
 void ShutdownDriver()
 {
-    ReleaseDirectInputMouse();
 }
 
 // fxplex keeps no log: every trace text is discarded.

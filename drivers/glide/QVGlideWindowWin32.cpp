@@ -24,13 +24,13 @@ void cQVGlideWindowWin32::Create(bool)
 
 void cQVGlideWindowWin32::Destroy()
 {
-    // Glide lets go of the window before it closes: nothing is presented
-    // on a window that is gone.
-    grGlideShutdown();
     if (gGlideWindow)
         DestroyWindow(gGlideWindow);
     gGlideWindow = nullptr;
     SetHandle(nullptr);
+    // Glide may close after its window: nothing is presented between the
+    // two, and a presentation checks that its window still exists.
+    grGlideShutdown();
 }
 
 void cQVGlideWindowWin32::Paint()

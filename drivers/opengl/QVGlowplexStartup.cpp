@@ -10,7 +10,6 @@
 #include "drivers/opengl/QVOpenGLFont.h"
 #include "drivers/opengl/QVOpenGLWindowWin32.h"
 #include "platform/core/QVDriverState.h"
-#include "platform/win32/QVDriverWin32.h"
 #include "platform/win32/QVPlatformFactory.h"
 
 void InitializeDriver(cQVPlatformFactory& factory)
@@ -22,9 +21,11 @@ void InitializeDriver(cQVPlatformFactory& factory)
     factory.SetFontCreator(new cQVConcreteFactoryT<cIQVFont, cQVOpenGLFont>);
 }
 
+// Nothing of glowplex's own is left to release: the window took its OpenGL
+// context with it, and the DirectInput mouse, which nothing here ever
+// acquires, goes with the process.
 void ShutdownDriver()
 {
-    ReleaseDirectInputMouse();
 }
 
 // glowplex's trace texts go to the application's log.
