@@ -359,8 +359,7 @@ TEST(Reader3ds, ChunksAreWalkedByTheirLengthsWhateverTheirHandlersRead)
 
 void SetChunkLength(tFileBytes& file, size_t chunk, std::uint32_t length)
 {
-    for (int i = 0; i < 4; ++i)
-        file[chunk + 2 + i] = static_cast<unsigned char>(length >> (8 * i));
+    WriteU32LE(&file[chunk + 2], length);
 }
 
 // A material chunk: a name chunk holding the given bytes and claiming the
